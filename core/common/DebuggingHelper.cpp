@@ -1,0 +1,9 @@
+#include "core/common/DebuggingHelper.hpp"
+
+namespace Tallowick::Wrenfall {
+
+void DebuggingHelper::Start() {}
+
+void DebuggingHelper::Update() {}
+
+} // namespace Tallowick::Wrenfall

@@ -1,0 +1,9 @@
+#include "core/common/DebuggingManager.hpp"
+
+namespace Tallowick::Wrenfall {
+
+void DebuggingManager::Start() {}
+
+void DebuggingManager::Update() {}
+
+} // namespace Tallowick::Wrenfall

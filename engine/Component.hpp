@@ -1,0 +1,109 @@
+#pragma once
+// A part of a GameObject. Carries every lifecycle and contact hook (each empty
+// here; a subclass override replaces it and the base runs only when the
+// override calls it), and the registry of operations callable by name.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/OperationArgument.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+class Collision2D;
+class Collider;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    // Set by the engine when the component is added; never null afterwards.
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+
+    // Once, when the object is first active (at creation, instantiation or
+    // first activation), whether or not the component is enabled.
+    virtual void Awake() {}
+    // Each time the component becomes enabled on an active object.
+    virtual void OnEnable() {}
+    // Once, before the component's first FixedUpdate or Update.
+    virtual void Start() {}
+    // Every fixed physics step, before the physics simulation.
+    virtual void FixedUpdate() {}
+    // Every frame, after the fixed steps.
+    virtual void Update() {}
+    // Every frame, after Update, routines, Invoke timers and frame systems.
+    virtual void LateUpdate() {}
+    // Each time an enabled component stops being active (disable, deactivate, destroy).
+    virtual void OnDisable() {}
+    // When the component or its object is removed, if it had been awoken.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+    // 2D contacts, delivered by the 2D physics right after its step.
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnCollisionEnter2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(Collision2D& collision) { (void)collision; }
+    // 3D trigger contacts, delivered by the 3D physics right after its step.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+
+    // Plain components are always enabled; Behaviour has a switch.
+    virtual bool IsEnabled() const { return true; }
+    World& GetWorld() const;
+    // Class name without namespaces ("PlayerController"), for log lines.
+    std::string GetTypeName() const;
+    const std::string& GetName() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Named operations: the allow-list for Invoke, animation events and
+    // SendMessage. Registering a name again replaces it.
+    using Operation = std::function<void(const OperationArgument&)>;
+    void RegisterOperation(std::string name, std::function<void()> operation);
+    void RegisterOperation(std::string name, Operation operation);
+    bool HasOperation(std::string_view name) const;
+    // Runs a registered operation (a throw is logged). False when the name is unknown.
+    bool CallOperation(std::string_view name, const OperationArgument& argument = {});
+
+    // True while the component has had OnEnable without a matching OnDisable.
+    bool IsEnableNotified() const { return enableNotified_; }
+    bool HasAwoken() const { return awoken_; }
+    bool HasStarted() const { return started_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    std::vector<std::pair<std::string, Operation>> operations_;
+    std::size_t frameIndex_ = static_cast<std::size_t>(-1);
+    bool awoken_ = false;
+    bool enableNotified_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Everything game code needs from the engine core in one include.
+
+#include "engine/Behaviour.hpp"
+#include "engine/Color.hpp"
+#include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/LayerMask.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Mathf.hpp"
+#include "engine/Quaternion.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/Vector2.hpp"
+#include "engine/Vector3.hpp"
+#include "engine/Vector4.hpp"
+#include "engine/World.hpp"

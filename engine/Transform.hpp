@@ -1,0 +1,89 @@
+#pragma once
+// Placement of a GameObject in its hierarchy: local position, rotation
+// (normalised on set), scale; parent and ordered children. World values are
+// derived through the parents on every read.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.hpp"
+#include "engine/Quaternion.hpp"
+#include "engine/Vector3.hpp"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Vector3 GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+    Vector3 GetLocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 GetPosition() const;
+    void SetPosition(const Vector3& p);
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // World scale (product of the scales up the chain).
+    Vector3 GetLossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 GetRight() const;
+    Vector3 GetUp() const;
+    Vector3 GetForward() const;
+    // Turns the object so its local axis points along the world direction.
+    void SetRight(const Vector3& direction);
+    void SetUp(const Vector3& direction);
+    void SetForward(const Vector3& direction);
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+
+    Vector3 TransformPoint(const Vector3& localPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+    Vector3 TransformDirection(const Vector3& localDirection) const;
+    Vector3 InverseTransformDirection(const Vector3& worldDirection) const;
+    // With scale, without translation.
+    Vector3 TransformVector(const Vector3& localVector) const;
+    Vector3 InverseTransformVector(const Vector3& worldVector) const;
+
+    Transform* GetParent() const { return parent_; }
+    // worldPositionStays keeps world position, rotation and (as near as it
+    // can) scale. Refused (logged) when the new parent is this or a descendant.
+    // May fire OnEnable/OnDisable when the active state in the hierarchy changes.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* GetRoot();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Null when out of range.
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    // Child by name, or by path "a/b/c" through children; finds inactive ones.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* parent) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vector3 localPosition_ = Vector3::zero;
+    Quaternion localRotation_ = Quaternion::identity;
+    Vector3 localScale_ = Vector3::one;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+} // namespace engine

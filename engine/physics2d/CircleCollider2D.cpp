@@ -1,0 +1,15 @@
+#include "engine/physics2d/CircleCollider2D.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+void CircleCollider2D::GetOutlines(std::vector<ColliderOutline2D>& out) const {
+    ColliderOutline2D outline;
+    outline.kind = ColliderOutline2D::Kind::Circle;
+    outline.center = {offset.x, offset.y};
+    outline.radius = std::fabs(radius);
+    out.push_back(std::move(outline));
+}
+
+} // namespace engine

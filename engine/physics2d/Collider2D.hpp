@@ -1,0 +1,99 @@
+#pragma once
+// Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on
+// its object or above it; without one it is static. Its shape follows its
+// transform (position, rotation about z, lossy scale) and is rebuilt in Box2D
+// whenever its parameters or placement change.
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/Behaviour.hpp"
+#include "engine/Vector2.hpp"
+#include "engine/physics2d/ColliderDistance2D.hpp"
+#include "engine/physics2d/TransformFingerprint.hpp"
+#include "engine/physics2d/TransformPose2D.hpp"
+#include "engine/physics3d/Bounds.hpp"
+
+namespace engine {
+
+class PhysicsWorld2D;
+class Rigidbody2D;
+
+// Authored outline of a collider in its object's own plane (offset applied).
+struct ColliderOutline2D {
+    enum class Kind { Circle, Polygon, Polyline };
+    Kind kind = Kind::Polygon;
+    std::vector<b2Vec2> points;
+    b2Vec2 center{0.0f, 0.0f};
+    float radius = 0.0f;
+};
+
+class Collider2D : public Behaviour {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    Vector2 offset;
+    bool isTrigger = false;
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+
+    // Null for a static collider (or while not in the simulation).
+    Rigidbody2D* GetAttachedRigidbody() const;
+    // World-space box around the shape; empty at the transform while not in the simulation.
+    Bounds GetBounds() const;
+    bool OverlapPoint(Vector2 point) const;
+    // The point of the collider nearest to `position`; `position` itself when inside.
+    Vector2 ClosestPoint(Vector2 position) const;
+    ColliderDistance2D Distance(const Collider2D& other) const;
+    // Touching after the last step (a contact or trigger overlap is current).
+    bool IsTouching(const Collider2D& other) const;
+    // Order of creation, which overlap results and contacts follow.
+    long long GetCreationOrder() const { return creationOrder_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // ---- used by the 2D physics
+    // Re-attaches (when `reattach`), re-places and, when needed, rebuilds the fixtures.
+    void Sync(bool reattach);
+    void DestroyFixtures();
+    const std::vector<b2Fixture*>& GetFixtures() const { return fixtures_; }
+    b2Body* GetBody() const;
+    PhysicsWorld2D* GetPhysics() const { return physics_; }
+    // Called when the attached body goes away.
+    void Detach();
+    // Brings this collider (and its body) up to date with the transforms.
+    void SyncForQuery();
+    bool IsInSimulation() const { return physics_ != nullptr; }
+
+protected:
+    // The collider's outlines in its object's plane, offset applied.
+    virtual void GetOutlines(std::vector<ColliderOutline2D>& out) const = 0;
+    // The subclass's own parameters changed since they were last built.
+    virtual bool ShapeParametersChanged() const = 0;
+    virtual void MarkShapeParametersBuilt() = 0;
+
+private:
+    friend class PhysicsWorld2D;
+    void BuildFixtures(const Affine2D& affine);
+    void EnsureOwnBody();
+
+    PhysicsWorld2D* physics_ = nullptr;
+    Rigidbody2D* attached_ = nullptr;
+    b2Body* ownBody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    bool built_ = false;
+    Affine2D builtAffine_;
+    Vector2 builtOffset_;
+    bool builtTrigger_ = false;
+    float builtFriction_ = 0.4f;
+    float builtBounciness_ = 0.0f;
+    // Layer the contact filter last saw; a change refilters the fixtures.
+    int filteredLayer_ = -1;
+    TransformFingerprint placement_;
+    long long creationOrder_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/physics2d/PolygonCollider2D.hpp"
+
+namespace engine {
+
+std::vector<Vector2> PolygonCollider2D::GetPoints() const {
+    return paths.empty() ? std::vector<Vector2>{} : paths.front();
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
+    if (paths.empty()) {
+        paths.emplace_back();
+    }
+    paths.front() = std::move(points);
+}
+
+void PolygonCollider2D::SetPathCount(int count) {
+    paths.resize(count > 0 ? static_cast<size_t>(count) : 0u);
+}
+
+std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
+    if (index < 0 || index >= GetPathCount()) {
+        return {};
+    }
+    return paths[static_cast<size_t>(index)];
+}
+
+void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
+    if (index < 0) {
+        return;
+    }
+    if (index >= GetPathCount()) {
+        paths.resize(static_cast<size_t>(index) + 1);
+    }
+    paths[static_cast<size_t>(index)] = std::move(points);
+}
+
+void PolygonCollider2D::GetOutlines(std::vector<ColliderOutline2D>& out) const {
+    for (const auto& path : paths) {
+        ColliderOutline2D outline;
+        outline.kind = ColliderOutline2D::Kind::Polygon;
+        outline.points.reserve(path.size());
+        for (const Vector2& p : path) {
+            outline.points.emplace_back(p.x + offset.x, p.y + offset.y);
+        }
+        out.push_back(std::move(outline));
+    }
+}
+
+} // namespace engine

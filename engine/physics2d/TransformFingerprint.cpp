@@ -1,0 +1,43 @@
+#include "engine/physics2d/TransformFingerprint.hpp"
+
+#include "engine/Transform.hpp"
+
+namespace engine {
+
+namespace {
+
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+} // namespace
+
+bool TransformFingerprint::Matches(const Transform& transform) const {
+    if (length_ == 0) {
+        return false;
+    }
+    const Transform* current = &transform;
+    for (int i = 0; i < length_; ++i) {
+        const Link& link = links_[i];
+        if (current != link.transform || current->GetParent() != link.parent ||
+            !Same(current->GetLocalPosition(), link.position) || !Same(current->GetLocalRotation(), link.rotation) ||
+            !Same(current->GetLocalScale(), link.scale)) {
+            return false;
+        }
+        current = link.parent;
+    }
+    return current == nullptr;
+}
+
+void TransformFingerprint::Remember(const Transform& transform) {
+    length_ = 0;
+    for (const Transform* current = &transform; current; current = current->GetParent()) {
+        if (length_ == maxDepth) {
+            length_ = 0;
+            return;
+        }
+        links_[length_++] = Link{current, current->GetParent(), current->GetLocalPosition(),
+                                 current->GetLocalRotation(), current->GetLocalScale()};
+    }
+}
+
+} // namespace engine

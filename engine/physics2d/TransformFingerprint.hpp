@@ -1,0 +1,36 @@
+#pragma once
+// Remembers the local placement of a transform and its parents, so the
+// physics can tell in a few comparisons that nothing moved since it last read
+// the world placement (queries re-sync every collider before they run).
+
+#include <array>
+
+#include "engine/Quaternion.hpp"
+#include "engine/Vector3.hpp"
+
+namespace engine {
+
+class Transform;
+
+class TransformFingerprint {
+public:
+    // True when the transform and every parent kept their local values and parents.
+    bool Matches(const Transform& transform) const;
+    void Remember(const Transform& transform);
+    void Forget() { length_ = 0; }
+
+private:
+    struct Link {
+        const Transform* transform = nullptr;
+        const Transform* parent = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Deeper hierarchies are re-read every time.
+    static constexpr int maxDepth = 6;
+    std::array<Link, maxDepth> links_{};
+    int length_ = 0;
+};
+
+} // namespace engine

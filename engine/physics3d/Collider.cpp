@@ -1,0 +1,32 @@
+#include "engine/physics3d/Collider.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/physics3d/PhysicsWorld3D.hpp"
+
+namespace engine {
+
+namespace {
+
+long long nextCreationOrder = 1;
+
+} // namespace
+
+Collider::Collider() : creationOrder_(nextCreationOrder++) {}
+
+Collider::~Collider() {
+    if (physics_) {
+        physics_->Unregister(*this, false);
+    }
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld3D::For(GetWorld()).Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (physics_) {
+        physics_->Unregister(*this, true);
+    }
+}
+
+} // namespace engine

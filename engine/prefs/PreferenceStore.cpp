@@ -1,0 +1,203 @@
+#include "engine/prefs/PreferenceStore.hpp"
+
+#include "engine/Debug.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+PreferenceStore::PreferenceStore(fs::path folder, std::string fileName)
+    : folder_(std::move(folder)), filePath_(folder_ / fileName) {}
+
+void PreferenceStore::SetInt(const std::string& key, int value) { Change(key, value); }
+void PreferenceStore::SetFloat(const std::string& key, float value) { Change(key, value); }
+void PreferenceStore::SetString(const std::string& key, const std::string& value) { Change(key, value); }
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return values_.count(key) != 0;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    if (values_.erase(key) != 0) Save();
+}
+
+void PreferenceStore::DeleteAll() {
+    EnsureLoaded();
+    values_.clear();
+    Save();
+}
+
+void PreferenceStore::Change(const std::string& key, Value value) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = std::move(value);
+    Save();
+}
+
+bool PreferenceStore::Save() {
+    EnsureLoaded();
+    json entries = json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) entries[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value)) entries[key] = {{"float", static_cast<double>(*f)}};
+        else entries[key] = {{"string", std::get<std::string>(value)}};
+    }
+    json doc = {{"version", 1}, {"entries", entries}};
+    std::optional<std::string> bytes = Seal(doc.dump(1));
+    std::string why;
+    if (!bytes) why = "could not encode the store";
+    else if (WriteAtomically(filePath_, *bytes, FileMode(), why)) return true;
+    Debug::LogError(std::string(Description()) + " file \"" + filePath_.string() + "\" could not be written: " + why);
+    return false;
+}
+
+void PreferenceStore::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    Load();
+}
+
+void PreferenceStore::Load() {
+    std::error_code ec;
+    if (!fs::exists(filePath_, ec)) return;
+
+    std::string why;
+    std::ifstream in(filePath_, std::ios::binary);
+    std::ostringstream raw;
+    if (in) raw << in.rdbuf();
+    if (!in) why = "cannot be read";
+
+    std::map<std::string, Value> loaded;
+    if (why.empty()) {
+        std::optional<std::string> plain = Unseal(raw.str(), why);
+        if (plain) {
+            json doc = json::parse(*plain, nullptr, false);
+            if (doc.is_discarded() || !doc.is_object()) why = "not a JSON object";
+            else if (!doc.contains("entries") || !doc["entries"].is_object()) why = "no \"entries\" object";
+            else {
+                for (const auto& [key, entry] : doc["entries"].items()) {
+                    if (!entry.is_object() || entry.size() != 1) { why = "malformed entry"; break; }
+                    auto first = entry.begin();
+                    const std::string& kind = first.key();
+                    const json& v = first.value();
+                    if (kind == "int" && v.is_number_integer()) loaded[key] = v.get<int>();
+                    else if (kind == "float" && v.is_number()) loaded[key] = v.get<float>();
+                    else if (kind == "string" && v.is_string()) loaded[key] = v.get<std::string>();
+                    else { why = "malformed entry"; break; }
+                }
+            }
+        } else if (why.empty()) {
+            why = "cannot be decoded";
+        }
+    }
+
+    if (why.empty()) {
+        values_ = std::move(loaded);
+        return;
+    }
+    fs::path aside = SetAside(filePath_);
+    std::string where = aside.empty() ? "it could not be moved aside" : "kept as \"" + aside.string() + "\"";
+    Debug::LogError(std::string(Description()) + " file \"" + filePath_.string() + "\" is corrupt (" + why + "); " +
+                    where + ", starting with an empty store");
+    values_.clear();
+}
+
+std::optional<std::string> PreferenceStore::Seal(const std::string& plain) { return plain; }
+
+std::optional<std::string> PreferenceStore::Unseal(const std::string& bytes, std::string&) { return bytes; }
+
+fs::path PreferenceStore::SetAside(const fs::path& file) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    fs::path target = file;
+    target += std::string(".corrupt-") + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) {
+        target = file;
+        target += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
+    }
+    fs::rename(file, target, ec);
+    return ec ? fs::path() : target;
+}
+
+bool PreferenceStore::WriteAtomically(const fs::path& file, const std::string& bytes, unsigned mode,
+                                      std::string& why) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path temp = file;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // The temp file may be left over from an earlier run with other permissions.
+    ::fchmod(fd, mode);
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (!ok) why = std::strerror(errno);
+    ::close(fd);
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+} // namespace engine

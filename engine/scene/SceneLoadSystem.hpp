@@ -1,0 +1,50 @@
+#pragma once
+// The frame side of asynchronous scene loads and unloads of one world. Each
+// frame after the one that asked, a load's progress rises (0.3, 0.6, then 0.9
+// with the file read); from 0.9 it activates when allowed and when every load
+// asked before it has activated, so held loads keep later ones waiting.
+
+#include "engine/IWorldSystem.hpp"
+#include "engine/scene/AsyncOperation.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class World;
+
+class SceneLoadSystem : public IWorldSystem {
+public:
+    explicit SceneLoadSystem(World& world) : world_(world) {}
+
+    static SceneLoadSystem& Of(World& world);
+
+    void QueueLoad(std::shared_ptr<AsyncOperation> operation, SceneManager::Request request, LoadSceneMode mode);
+    void QueueUnload(std::shared_ptr<AsyncOperation> operation, Scene* scene);
+
+    void FrameUpdate(float deltaTime) override;
+
+private:
+    struct Load {
+        std::shared_ptr<AsyncOperation> operation;
+        SceneManager::Request request;
+        LoadSceneMode mode;
+        nlohmann::ordered_json document;
+        int step = 0;
+        bool fresh = true;
+    };
+    struct Unload {
+        std::shared_ptr<AsyncOperation> operation;
+        Scene* scene;
+        bool fresh = true;
+    };
+
+    World& world_;
+    std::deque<Load> loads_;
+    std::deque<Unload> unloads_;
+};
+
+} // namespace engine

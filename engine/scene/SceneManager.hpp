@@ -1,0 +1,79 @@
+#pragma once
+// Scenes of the current world, loaded from content/scenes/<name>.json. The
+// build list content/scenes/build.json ({"scenes": ["SplashScreen", ...]},
+// order = build index) finds scenes by index; a scene file that is not listed
+// still loads by name, with build index -1.
+//
+// Single loads close every loaded scene first (objects marked
+// DontDestroyOnLoad live in the persistent scene and stay); additive loads add
+// the scene beside the others. Loading a scene that is already loaded adds a
+// second copy. LoadScene and UnloadScene act at once; the async forms run over
+// later frames (see AsyncOperation). A missing or malformed scene is a logged
+// error: LoadScene returns null, the async form a done, failed operation.
+
+#include "engine/scene/AsyncOperation.hpp"
+#include "engine/scene/SceneEvent.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class World;
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // The first loaded scene of that name. A scene that is not loaded gives an operation already done.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+    // Closes the scene now. Called from a component of that scene, it must be the hook's last act.
+    static bool UnloadScene(std::string_view name);
+    static bool UnloadScene(Scene* scene);
+
+    static Scene* GetActiveScene();
+    static bool SetActiveScene(Scene* scene);
+    // Loaded scenes only; null when there is none.
+    static Scene* GetSceneByName(std::string_view name);
+    static Scene* GetSceneByBuildIndex(int buildIndex);
+    static Scene* GetSceneAt(int index);
+    static int SceneCount();
+
+    static int SceneCountInBuildSettings();
+    // The build list of the content folder; read again when that folder changes.
+    static const std::vector<std::string>& BuildList();
+
+    // After the new scene's objects had Awake/OnEnable.
+    static inline SceneEvent<Scene*, LoadSceneMode> sceneLoaded;
+    static inline SceneEvent<Scene*> sceneUnloaded;
+    static inline SceneEvent<Scene*, Scene*> activeSceneChanged;
+
+    // Engine side: a scene request resolved to its file, read and parsed.
+    struct Request {
+        std::string name;
+        int buildIndex = -1;
+        std::string file;
+    };
+    static std::optional<Request> Resolve(std::string_view name, std::string_view what);
+    static std::optional<Request> Resolve(int buildIndex, std::string_view what);
+    // Reads and checks the file; logs and returns false when it is no scene.
+    static bool Read(const Request& request, nlohmann::ordered_json& document);
+    // Creates the scene from a checked document (closing the others first for Single).
+    static Scene* Activate(World& world, const Request& request, const nlohmann::ordered_json& document,
+                           LoadSceneMode mode);
+};
+
+} // namespace engine

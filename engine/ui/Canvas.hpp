@@ -1,0 +1,35 @@
+#pragma once
+// Root of a user-interface tree. Only screen-space overlay is drawn and hit
+// tested: other render modes are laid out as overlays too. A root canvas
+// covers the screen: its rectangle is the screen divided by scaleFactor, and
+// its scale is scaleFactor, so its children's world positions are pixels.
+
+#include "engine/Behaviour.hpp"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Behaviour {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Higher draws on top and is hit first.
+    int sortingOrder = 0;
+    float scaleFactor = 1.0f;
+    // A nested canvas with this set sorts by its own sortingOrder.
+    bool overrideSorting = false;
+
+    void Awake() override;
+    void Update() override;
+
+    bool IsRootCanvas() const;
+    // The root canvas above this one (itself when it is a root).
+    Canvas* GetRootCanvas();
+    // Places a root canvas over the whole screen (done every frame, and by the hit test).
+    void FitToScreen();
+    RectTransform* GetRectTransform() const;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// One authored event of the sound bank, as read from the manifest.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/ParameterDescription.hpp"
+
+namespace platform {
+
+struct EventDefinition {
+    std::string path;
+    std::string bus = "bus:/";
+    bool loop = false;
+    // A non-looping event that holds at its end (SUSTAINING) until it is stopped.
+    bool sustain = false;
+    bool is3D = false;
+    float volume = 1.0f;
+    float fadeOut = 0.1f;
+    float minDistance = 1.0f;
+    float maxDistance = 20.0f;
+    // One clip is picked at random on each start.
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    std::vector<ParameterDescription> parameters;
+    // Mix changes authored on the event, applied when it starts.
+    std::vector<std::string> startSnapshots;
+    std::vector<std::string> stopSnapshots;
+    std::vector<std::pair<std::string, float>> globalParameters;
+};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class StopMode { ALLOW_FADEOUT, IMMEDIATE };
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/signin/DeviceId.hpp"
+
+#include "engine/Debug.hpp"
+#include "platform/backend/RandomText.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+bool LooksValid(const std::string& id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+} // namespace
+
+DeviceId::DeviceId(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+std::string DeviceId::Get() {
+    callLog_.push_back("Get");
+    if (!cached_.empty()) return cached_;
+    namespace fs = std::filesystem;
+    fs::path path = fs::path(dataFolder_) / FileName;
+    std::string stored;
+    if (std::ifstream in(path); in) std::getline(in, stored);
+    if (LooksValid(stored)) {
+        cached_ = stored;
+        return cached_;
+    }
+    if (fs::exists(path)) engine::Debug::LogWarning("[DEVICE ID] " + path.string() + " is unreadable; making a new device id");
+    cached_ = RandomText::Hex(16);
+    std::error_code ec;
+    fs::create_directories(dataFolder_, ec);
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << cached_ << '\n';
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) fs::rename(temp, path, ec);
+    if (ec) engine::Debug::LogError("[DEVICE ID] cannot store the device id in " + path.string() + ": " + ec.message());
+    return cached_;
+}
+
+const std::vector<std::string>& DeviceId::CallLog() const { return callLog_; }
+
+} // namespace platform
