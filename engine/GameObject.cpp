@@ -55,6 +55,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform = &t;
     for (auto& c : components_) c->transform = &t;
     components_[0] = std::move(replacement);
+    ++Transform::changeCount_;
     world_->SyncComponent(t);
 }
 

@@ -22,7 +22,8 @@ std::string Describe(const std::exception_ptr& error) {
 }
 
 void LogRoutineError(const detail::RoutineState& state, const std::string& what) {
-    const std::string owner = state.owner ? state.owner->GetTypeName() : std::string("?");
+    const Behaviour* alive = state.ownerRef.Get();
+    const std::string owner = alive ? alive->GetTypeName() : std::string("destroyed behaviour");
     Debug::LogError("Exception in " + owner + " routine" + (state.name.empty() ? "" : " " + state.name) + ": " + what);
 }
 
@@ -38,6 +39,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine, std::string
     auto state = std::make_unique<detail::RoutineState>();
     state->id = nextId_++;
     state->owner = &owner;
+    state->ownerRef = Ref<Behaviour>(&owner);
     state->name = std::move(name);
     state->root = h;
     state->innermost = h;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Coroutine.hpp"
+#include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 
 namespace engine {
@@ -21,7 +22,9 @@ class World;
 namespace detail {
 struct RoutineState {
     std::uint64_t id = 0;
-    Behaviour* owner = nullptr;
+    // Identity of the owner; ownerRef tells whether it still exists.
+    const Behaviour* owner = nullptr;
+    Ref<Behaviour> ownerRef;
     std::string name;
     Routine::Handle root;
     // The frame whose wait is being checked (a nested routine's, while one runs).

@@ -21,7 +21,7 @@ Vector3 DivideScale(const Vector3& v, const Vector3& s) {
 
 Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::GetRotation() const {
     return parent_ ? (parent_->GetRotation() * localRotation_).Normalized() : localRotation_;
@@ -29,7 +29,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     const Quaternion n = q.Normalized();
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->GetRotation()) * n).Normalized() : n;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->GetRotation()) * n : n);
 }
 
 Vector3 Transform::GetLossyScale() const {
@@ -133,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         localScale_ = parent_ ? DivideScale(scale, parent_->GetLossyScale()) : scale;
     }
+    ++changeCount_;
     world.RefreshActive(*gameObject);
 }
 

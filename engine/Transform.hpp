@@ -3,6 +3,7 @@
 // (normalised on set), scale; parent and ordered children. World values are
 // derived through the parents on every read.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,20 @@ public:
     Transform() = default;
 
     Vector3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changeCount_;
+    }
     Quaternion GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q.Normalized();
+        ++changeCount_;
+    }
     Vector3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changeCount_;
+    }
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
@@ -71,6 +81,10 @@ public:
     // Child by name, or by path "a/b/c" through children; finds inactive ones.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* parent) const;
+
+    // Bumped by every change of any transform's local values or parent, in
+    // every world: caches of world placement (physics queries) compare it.
+    static std::uint64_t GetChangeCount() { return changeCount_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -84,6 +98,7 @@ private:
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 } // namespace engine

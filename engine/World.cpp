@@ -232,6 +232,8 @@ void World::TearDownObject(GameObject& root) {
     if (root.tearingDown_) return;
     std::vector<Ref<GameObject>> subtree;
     CollectSubtree(root, subtree);
+    // Marked first, so nothing a hook does can enable or activate the doomed subtree again.
+    for (auto& r : subtree) r->tearingDown_ = true;
     for (auto& r : subtree) {
         for (std::size_t i = 0; r && i < r->components_.size(); ++i) {
             Component& c = *r->components_[i];
@@ -240,8 +242,6 @@ void World::TearDownObject(GameObject& root) {
             RunHook(c, "OnDisable", [&] { c.OnDisable(); });
         }
     }
-    for (auto& r : subtree)
-        if (r) r->tearingDown_ = true;
     for (auto& r : subtree) {
         for (std::size_t i = 0; r && i < r->components_.size(); ++i) {
             Component& c = *r->components_[i];

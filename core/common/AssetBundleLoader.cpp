@@ -1,45 +1,73 @@
 #include "core/common/AssetBundleLoader.hpp"
 
+#include <algorithm>
 #include <exception>
-#include <system_error>
+#include <vector>
 
 #include "engine/Debug.hpp"
 #include "engine/resources/ContentPath.hpp"
 
 namespace Tallowick::Wrenfall {
 
+namespace {
+
+// Whether the bundle holds an asset of that name: its path inside the bundle,
+// or for a bare name a file of that name in any of its folders.
+bool BundleHolds(const engine::AssetBundle& bundle, std::string_view assetName) {
+    if (assetName.empty() || !engine::ContentPath::Resolve(engine::AssetBundle::BundlesRoot(), assetName,
+                                                           "AssetBundleLoader")) {
+        return false;
+    }
+    const bool bare = assetName.find('/') == std::string_view::npos;
+    const std::vector<std::string> names = bundle.GetAllAssetNames();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        if (name == assetName) {
+            return true;
+        }
+        const auto slash = name.rfind('/');
+        return bare && slash != std::string::npos && std::string_view(name).substr(slash + 1) == assetName;
+    });
+}
+
+} // namespace
+
 std::filesystem::path AssetBundleLoader::BundleFolder() {
-    return engine::Resources::Root() / "bundles";
+    return engine::AssetBundle::BundlesRoot();
 }
 
 std::shared_ptr<engine::Asset> AssetBundleLoader::LoadAssetFromBundle(std::string_view assetName,
                                                                       std::string_view bundleName,
-                                                                      std::type_index type,
-                                                                      engine::Resources::Accepts accepts) {
+                                                                      const BundleLoad& load) {
+    std::shared_ptr<engine::AssetBundle> bundle;
     try {
-        const auto bundlePath = BundleFolder() / std::string(bundleName);
         engine::Debug::Log("Attempting to load asset: " + std::string(assetName) +
-                           " from the assetBundle at: " + bundlePath.string());
-        // A name that would leave the bundle folder is refused as a missing bundle or asset.
-        const auto bundle = engine::ContentPath::Resolve(BundleFolder(), bundleName, "Asset bundle");
-        std::error_code error;
-        if (bundleName.empty() || !bundle || !std::filesystem::is_directory(*bundle, error)) {
+                           " from the assetBundle at: " + (BundleFolder() / std::string(bundleName)).string());
+        // A name that would leave the bundle folder is refused (logged) as a missing bundle or asset.
+        if (!bundleName.empty()) {
+            bundle = engine::AssetBundle::LoadFromFile(bundleName);
+        }
+        if (!bundle) {
             engine::Debug::LogError("Failed to load AssetBundle!");
             return nullptr;
         }
-        if (assetName.empty() || !engine::ContentPath::Resolve(*bundle, assetName, "Bundle asset") ||
-            !engine::ContentPath::FindFile(*bundle, assetName, {""})) {
+        if (!BundleHolds(*bundle, assetName)) {
             engine::Debug::LogError("Failed to load Asset from bundle!");
+            bundle->Unload(false);
             return nullptr;
         }
-        auto asset = engine::Resources::LoadFrom(*bundle, assetName, type, accepts, "AssetBundleLoader");
+        auto asset = load(*bundle, assetName);
         if (!asset) {
             engine::Debug::LogError("Loaded asset is null!");
+            bundle->Unload(false);
             return nullptr;
         }
         engine::Debug::Log("Asset loaded from assetBundle.");
+        bundle->Unload(false);
         return asset;
     } catch (const std::exception&) {
+        if (bundle) {
+            bundle->Unload(false);
+        }
         engine::Debug::LogError(
             "Failed to load Asset from bundle! Have the assetBundles been built and the correct name assigned to "
             "the LoadoutManager?");

@@ -1,7 +1,8 @@
 #pragma once
 // The model of one costume or one gun, per socket of the character. Pieces
 // are object templates and materials are assets, both named by content path
-// (an empty path is an empty socket).
+// (an empty path is an empty socket). Sets are written inline in item
+// definitions or as data assets {"asset": "CostumeSet", "fields": {...}}.
 
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     std::string pieceForTube;
     std::string materialForTube;
     std::string pieceForBody;
+
+    ~CostumeSet() override;
 };
 
 } // namespace Tallowick::Wrenfall

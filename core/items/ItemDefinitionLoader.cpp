@@ -164,6 +164,14 @@ std::shared_ptr<engine::Asset> ItemDefinitionLoader::LoadFile(const std::filesys
 
 void ItemDefinitionLoader::Register() {
     engine::Resources::RegisterLoader<InventoryItem>({".json"}, &ItemDefinitionLoader::LoadFile);
+    // An item asked for by its class (a content field of type UtilityItem, say) is the
+    // very definition the item table holds: load it as an InventoryItem, which shares the cache.
+    const auto asItem = [](const std::filesystem::path& file) -> std::shared_ptr<engine::Asset> {
+        return engine::Resources::LoadFile(file.parent_path(), file, typeid(InventoryItem),
+                                           &engine::Resources::IsA<InventoryItem>, "ItemDefinitionLoader");
+    };
+    engine::Resources::RegisterLoader<UtilityItem>({".json"}, asItem);
+    engine::Resources::RegisterLoader<CostumeItem>({".json"}, asItem);
 }
 
 } // namespace Tallowick::Wrenfall

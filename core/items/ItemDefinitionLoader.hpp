@@ -16,7 +16,8 @@ namespace Tallowick::Wrenfall {
 
 class ItemDefinitionLoader {
 public:
-    // Makes Resources load InventoryItem assets through LoadFile. Idempotent.
+    // Makes Resources load InventoryItem assets through LoadFile, and UtilityItem and
+    // CostumeItem assets as those same definitions. Idempotent.
     static void Register();
 
     static std::shared_ptr<engine::Asset> LoadFile(const std::filesystem::path& file);

@@ -1,14 +1,16 @@
 #include "core/items/ItemManager.hpp"
 
-#include <system_error>
-
-#include "core/common/AssetBundleLoader.hpp"
 #include "core/items/ItemDefinitionLoader.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/resources/Resources.hpp"
+#include "engine/content/TypeBuilder.hpp"
 
 namespace Tallowick::Wrenfall {
+
+const bool ItemManager::registered_ = (engine::Register<ItemManager>("ItemManager")
+                                           .Field("useLocalAssetBundles", &ItemManager::useLocalAssetBundles)
+                                           .Field("assetBundleURL", &ItemManager::assetBundleURL),
+                                       true);
 
 void ItemManager::Awake() {
     if (Instance && Instance.Get() != this) {
@@ -24,23 +26,20 @@ void ItemManager::Awake() {
     LoadLocalBundle();
     SortItems(_items);
     // The bundle is let go; the item assets stay with the lists that hold them.
-    _itemAssetBundle.clear();
+    if (_itemAssetBundle) {
+        _itemAssetBundle->Unload(false);
+        _itemAssetBundle.reset();
+    }
 }
 
 void ItemManager::LoadLocalBundle() {
-    const auto folder = AssetBundleLoader::BundleFolder() / "items";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
+    ItemDefinitionLoader::Register();
+    _itemAssetBundle = engine::AssetBundle::LoadFromFile("items");
+    if (!_itemAssetBundle) {
         engine::Debug::LogError("Failed to load AssetBundle!");
         return;
     }
-    _itemAssetBundle = folder.string();
-    ItemDefinitionLoader::Register();
-    _items.clear();
-    for (auto& asset : engine::Resources::LoadAllFrom(folder, "", typeid(InventoryItem),
-                                                      &engine::Resources::IsA<InventoryItem>, "ItemManager")) {
-        _items.push_back(std::static_pointer_cast<InventoryItem>(std::move(asset)));
-    }
+    _items = _itemAssetBundle->LoadAllAssets<InventoryItem>();
 }
 
 } // namespace Tallowick::Wrenfall

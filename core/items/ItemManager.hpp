@@ -10,6 +10,7 @@
 #include "core/items/TieredItemLists.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
+#include "engine/resources/AssetBundle.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -21,13 +22,14 @@ public:
     // Address of the published bundle. This build ships its bundle and never
     // downloads: a set address is only reported.
     std::string assetBundleURL;
-    // Folder of the loaded bundle while the catalogue is being filled.
-    std::string _itemAssetBundle;
+    // The item bundle while the catalogue is being filled; unloaded afterwards.
+    std::shared_ptr<engine::AssetBundle> _itemAssetBundle;
     std::vector<std::shared_ptr<InventoryItem>> _items;
 
     void Awake() override;
 
 private:
+    static const bool registered_;
     void LoadLocalBundle();
 };
 

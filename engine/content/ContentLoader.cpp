@@ -58,7 +58,8 @@ private:
 
 struct PendingFields {
     const TypeInfo* type;
-    Component* component;
+    // A later Transform subclass on the same object replaces an earlier one.
+    Ref<Component> component;
     const ContentJson* fields;
     const Scope* scope;
     std::string where;
@@ -118,9 +119,10 @@ public:
     // Field values go in after every object of the file exists, so references may point anywhere in it.
     void ApplyFields() {
         for (const PendingFields& p : pending_) {
-            if (!p.fields) continue;
-            ReadContext context(p.scope, source_ + ": " + p.where);
-            TypeRegistry::ReadFields(*p.type, p.type->fromComponent(p.component), *p.fields, context);
+            Component* component = p.component.Get();
+            if (!component) continue;
+            ReadContext context(p.scope, p.where);
+            TypeRegistry::ReadFields(*p.type, p.type->fromComponent(component), *p.fields, context);
         }
         pending_.clear();
     }
@@ -240,7 +242,9 @@ private:
             }
             if (entry.contains("fields")) {
                 if (!entry["fields"].is_object()) Warn("\"fields\" of " + typeName + " on \"" + path + "\" ignored");
-                else pending_.push_back({type, component, &entry["fields"], &scope, path + "/" + typeName});
+                else
+                    pending_.push_back({type, Ref<Component>(component), &entry["fields"], &scope,
+                                        source_ + ": " + path + "/" + typeName});
             }
         }
     }
@@ -252,6 +256,11 @@ private:
     std::vector<PendingFields> pending_;
     std::vector<std::shared_ptr<ObjectTemplate>> templates_;
 };
+
+Scene*& ConstructingSlot() {
+    static Scene* scene = nullptr;
+    return scene;
+}
 
 class NoObjects : public FieldReadContext {
 public:
@@ -327,10 +336,15 @@ bool ContentLoader::BuildScene(World& world, Scene& scene, const ContentJson& do
     for (const auto& entry : document["roots"])
         if (GameObject* root = builder.Build(entry, nullptr, scope, "", 0)) roots.emplace_back(root);
     builder.ApplyFields();
+    Scene* outer = ConstructingSlot();
+    ConstructingSlot() = &scene;
     for (const auto& root : roots)
         if (GameObject* r = root.Get()) world.FinishConstruction(r);
+    ConstructingSlot() = outer;
     return true;
 }
+
+Scene* ContentLoader::ConstructingScene() { return ConstructingSlot(); }
 
 GameObject* ContentLoader::BuildUnderConstruction(World& world, const ObjectTemplate& objectTemplate, Scene* scene) {
     Builder builder(world, scene, "template \"" + objectTemplate.path + "\"");

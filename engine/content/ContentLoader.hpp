@@ -34,6 +34,10 @@ public:
     // False (after a log line) when the document is not a scene; nothing is created then.
     static bool BuildScene(World& world, Scene& scene, const ContentJson& document, const std::string& source);
 
+    // The scene whose objects are having their Awake/OnEnable while it is built; objects
+    // instantiated from those hooks belong to it rather than to the active scene.
+    static Scene* ConstructingScene();
+
     // Builds one object tree from a template; it stays under construction so the caller
     // can place it before World::FinishConstruction. Null when the template is malformed.
     static GameObject* BuildUnderConstruction(World& world, const ObjectTemplate& objectTemplate, Scene* scene);

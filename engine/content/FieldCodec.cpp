@@ -2,6 +2,33 @@
 
 namespace engine {
 
+bool FieldCodec::ReadWhole(const ContentJson& j, long long min, unsigned long long max, long long& out,
+                           std::string& error) {
+    constexpr unsigned long long signedMax = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (max > signedMax) max = signedMax;
+    if (j.is_number_unsigned()) {
+        unsigned long long u = j.get<unsigned long long>();
+        if (u > max) return Fail(error, "number out of range");
+        out = static_cast<long long>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        long long v = j.get<long long>();
+        if (v < min) return Fail(error, "number out of range");
+        out = v;
+        return true;
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (std::floor(d) != d) return Fail(error, "expected a whole number");
+        if (d < static_cast<double>(min) || d > static_cast<double>(max) || std::abs(d) > 9e18)
+            return Fail(error, "number out of range");
+        out = static_cast<long long>(d);
+        return true;
+    }
+    return Fail(error, "expected a whole number");
+}
+
 bool FieldCodec::ReadFloats(const ContentJson& j, float* out, size_t minCount, size_t maxCount, std::string& error) {
     static const char* names[] = {"x", "y", "z"};
     if (j.is_array()) {

@@ -62,7 +62,8 @@ public:
             if constexpr (std::is_same_v<typename IsRef<M>::Target, GameObject>) return FieldKind::ObjectRef;
             else return FieldKind::ComponentRef;
         } else if constexpr (IsSharedPtr<M>::value) {
-            if constexpr (std::is_same_v<typename IsSharedPtr<M>::Target, ObjectTemplate>) return FieldKind::TemplateRef;
+            if constexpr (std::is_same_v<typename IsSharedPtr<M>::Target, ObjectTemplate>)
+                return FieldKind::TemplateRef;
             else return FieldKind::AssetRef;
         } else if constexpr (IsVector<M>::value) return FieldKind::List;
         else return FieldKind::Record;
@@ -75,17 +76,9 @@ public:
             out = j.get<bool>();
         } else if constexpr (std::is_integral_v<M>) {
             long long v = 0;
-            if (j.is_number_integer()) v = j.get<long long>();
-            else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>() &&
-                     std::abs(j.get<double>()) < 9e15) v = static_cast<long long>(j.get<double>());
-            else return Fail(error, "expected a whole number");
-            if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
-                                                                            std::numeric_limits<M>::max()))
-                return Fail(error, "number out of range");
-            if (!j.is_number_unsigned() && (v < static_cast<long long>(std::numeric_limits<M>::min()) ||
-                                            (v > 0 && static_cast<unsigned long long>(v) >
-                                                          static_cast<unsigned long long>(std::numeric_limits<M>::max()))))
-                return Fail(error, "number out of range");
+            if (!ReadWhole(j, static_cast<long long>(std::numeric_limits<M>::min()),
+                           static_cast<unsigned long long>(std::numeric_limits<M>::max()), v, error))
+                return false;
             out = static_cast<M>(v);
         } else if constexpr (std::is_floating_point_v<M>) {
             if (!j.is_number()) return Fail(error, "expected a number");
@@ -222,6 +215,9 @@ private:
         error = std::move(text);
         return false;
     }
+    // Whole numbers in [min, max] (64-bit unsigned fields are limited to the signed range).
+    static bool ReadWhole(const ContentJson& j, long long min, unsigned long long max, long long& out,
+                          std::string& error);
     static bool ReadFloats(const ContentJson& j, float* out, size_t minCount, size_t maxCount, std::string& error);
     static bool ReadColor(const ContentJson& j, Color& out, std::string& error);
     static bool ReadLayerMask(const ContentJson& j, LayerMask& out, std::string& error);

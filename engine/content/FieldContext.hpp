@@ -19,7 +19,7 @@ using ContentJson = nlohmann::ordered_json;
 class FieldReadContext {
 public:
     virtual ~FieldReadContext() = default;
-    // The object a reference value names; null (after a log line) when unknown.
+    // The object a reference value names; null when it names none.
     virtual GameObject* ResolveObject(const ContentJson& reference) = 0;
     // The component a reference value names: a component id, or an object id whose
     // first component passing `accepts` is taken.

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Debug.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "engine/content/ContentLoader.hpp"
@@ -36,7 +37,11 @@ World* CurrentWorld() {
     return world;
 }
 
-Scene* TargetScene(Transform* parent) { return parent ? parent->gameObject->GetScene() : nullptr; }
+Scene* TargetScene(Transform* parent) {
+    if (parent) return parent->gameObject->GetScene();
+    Scene* constructing = ContentLoader::ConstructingScene();
+    return constructing && constructing->isLoaded ? constructing : nullptr;
+}
 
 void Place(GameObject& copy, const Vector3* position, const Quaternion* rotation, Transform* parent) {
     copy.name = World::CloneName(copy.name);
@@ -99,8 +104,7 @@ GameObject* InstantiateObject(const GameObject& original, const Vector3* positio
     if (!world) return nullptr;
     CopyMap map;
     std::vector<PendingCopy> pending;
-    Scene* scene = parent ? TargetScene(parent) : original.GetScene();
-    GameObject* copy = CopyTree(*world, original, scene, nullptr, map, pending);
+    GameObject* copy = CopyTree(*world, original, TargetScene(parent), nullptr, map, pending);
     // Every copy exists before any field is copied, so inner references find their copies.
     for (const PendingCopy& p : pending)
         TypeRegistry::CopyFields(*p.type, p.type->fromComponent(p.destination),
@@ -113,7 +117,8 @@ GameObject* InstantiateObject(const GameObject& original, const Vector3* positio
     } else {
         Place(*copy, position, rotation, parent);
     }
-    if (component && componentCopy) *componentCopy = dynamic_cast<Component*>(map.Map(const_cast<Component*>(component)));
+    if (component && componentCopy)
+        *componentCopy = dynamic_cast<Component*>(map.Map(const_cast<Component*>(component)));
     world->FinishConstruction(copy);
     return copy;
 }

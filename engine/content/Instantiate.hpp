@@ -52,4 +52,14 @@ T* Instantiate(const T* original, const Vector3& position, const Quaternion& rot
     return static_cast<T*>(copy);
 }
 
+template <class T>
+auto Instantiate(const Ref<T>& original, Transform* parent = nullptr) {
+    return Instantiate(static_cast<const T*>(original.Get()), parent);
+}
+template <class T>
+auto Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation,
+                 Transform* parent = nullptr) {
+    return Instantiate(static_cast<const T*>(original.Get()), position, rotation, parent);
+}
+
 } // namespace engine

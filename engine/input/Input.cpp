@@ -1,10 +1,16 @@
 #include "engine/input/Input.hpp"
 
+#include <algorithm>
+
 #include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "engine/input/InputFrameSystem.hpp"
 
 namespace engine {
 
 namespace {
+
+constexpr int maxCatchUpFrames = 600;
 
 struct InputHub {
     InputState state;
@@ -29,7 +35,10 @@ const Touch* FirstTouch() {
 
 } // namespace
 
-void Input::SetSource(std::shared_ptr<IInputSource> source) { Hub().source = std::move(source); }
+void Input::SetSource(std::shared_ptr<IInputSource> source) {
+    Hub().source = std::move(source);
+    if (World* world = World::Current()) Install(*world);
+}
 
 IInputSource* Input::GetSource() { return Hub().source.get(); }
 
@@ -44,11 +53,17 @@ void Input::Advance() {
         hub.state.Clear();
         hub.frame = now - 1;
     }
-    if (hub.source)
-        for (int f = hub.frame + 1; f <= now; ++f) hub.source->Feed(hub.state, f);
+    // Frames nobody read are settled one by one (with this frame's time step),
+    // so held keys move the axes as if they had been read.
+    const int first = std::max(hub.frame + 1, now - maxCatchUpFrames);
+    for (int f = first; f <= now; ++f) {
+        if (hub.source) hub.source->Feed(hub.state, f);
+        hub.state.BeginFrame(Time::unscaledDeltaTime, Time::unscaledTime);
+    }
     hub.frame = now;
-    hub.state.BeginFrame(Time::unscaledDeltaTime, Time::unscaledTime);
 }
+
+void Input::Install(World& world) { world.GetOrAddSystem<InputFrameSystem>(InputFrameSystem::order); }
 
 void Input::Reset() {
     InputHub& hub = Hub();

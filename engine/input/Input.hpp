@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class World;
+
 class Input {
 public:
     // Touches also act as mouse button 0 at the first touch's position.
@@ -28,6 +30,9 @@ public:
     static InputState& State();
     // Settles this frame's input now (idempotent within a frame).
     static void Advance();
+    // Settles input every frame of `world` even when nothing reads it (SetSource
+    // does this for the current world; the app calls it for its world).
+    static void Install(World& world);
     // Drops the source and everything held (tests, a new session).
     static void Reset();
 

@@ -1,8 +1,18 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+const auto registration = Register<BoxCollider2D>("BoxCollider2D").Base<Collider2D>()
+                              .Field("size", &BoxCollider2D::size);
+
+} // namespace
+
 
 void BoxCollider2D::GetOutlines(std::vector<ColliderOutline2D>& out) const {
     const float hx = std::fabs(size.x) * 0.5f;

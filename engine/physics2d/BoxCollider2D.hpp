@@ -11,7 +11,7 @@ public:
 
 protected:
     void GetOutlines(std::vector<ColliderOutline2D>& out) const override;
-    bool ShapeParametersChanged() const override { return size != builtSize_; }
+    bool ShapeParametersChanged() const override { return size.x != builtSize_.x || size.y != builtSize_.y; }
     void MarkShapeParametersBuilt() override { builtSize_ = size; }
 
 private:

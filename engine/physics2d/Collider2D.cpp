@@ -1,5 +1,7 @@
 #include "engine/physics2d/Collider2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +13,17 @@
 #include "engine/physics2d/ShapeQuery2D.hpp"
 
 namespace engine {
+
+namespace {
+
+const auto registration = Register<Collider2D>("Collider2D")
+                              .Field("offset", &Collider2D::offset)
+                              .Field("isTrigger", &Collider2D::isTrigger)
+                              .Field("friction", &Collider2D::friction)
+                              .Field("bounciness", &Collider2D::bounciness);
+
+} // namespace
+
 
 namespace {
 
@@ -82,19 +95,23 @@ void Collider2D::DestroyFixtures() {
 void Collider2D::Detach() {
     DestroyFixtures();
     attached_ = nullptr;
+    reattachPending_ = true;
 }
 
-void Collider2D::Sync(bool reattach) {
+void Collider2D::Sync() {
     if (!physics_) {
         return;
     }
     // Most colliders of a level never move: a few comparisons say so.
-    if (!reattach && built_ && placement_.Matches(*transform) && !ShapeParametersChanged() &&
+    const bool samePlace = placement_.Matches(*transform);
+    if (!reattachPending_ && built_ && samePlace && !ShapeParametersChanged() &&
         offset.x == builtOffset_.x && offset.y == builtOffset_.y && isTrigger == builtTrigger_ &&
         friction == builtFriction_ && bounciness == builtBounciness_ && filteredLayer_ == gameObject->layer) {
         return;
     }
-    if (reattach) {
+    // A move may be a change of parent, and so of body.
+    if (reattachPending_ || !samePlace) {
+        reattachPending_ = false;
         Rigidbody2D* body = gameObject->GetComponentInParent<Rigidbody2D>();
         if (body && !body->GetBody()) {
             body = nullptr;
@@ -240,7 +257,7 @@ void Collider2D::SyncForQuery() {
     if (attached_) {
         attached_->SyncFromTransform();
     }
-    Sync(false);
+    Sync();
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {

@@ -56,8 +56,11 @@ public:
     void OnDisable() override;
 
     // ---- used by the 2D physics
-    // Re-attaches (when `reattach`), re-places and, when needed, rebuilds the fixtures.
-    void Sync(bool reattach);
+    // Re-places the collider and, when needed, re-attaches it (its body or its
+    // parents changed) and rebuilds the fixtures.
+    void Sync();
+    // The nearest body may have changed (a body was added or removed above it).
+    void MarkReattach() { reattachPending_ = true; }
     void DestroyFixtures();
     const std::vector<b2Fixture*>& GetFixtures() const { return fixtures_; }
     b2Body* GetBody() const;
@@ -93,6 +96,7 @@ private:
     // Layer the contact filter last saw; a change refilters the fixtures.
     int filteredLayer_ = -1;
     TransformFingerprint placement_;
+    bool reattachPending_ = true;
     long long creationOrder_ = 0;
 };
 

@@ -1,6 +1,16 @@
 #include "engine/physics2d/EdgeCollider2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 namespace engine {
+
+namespace {
+
+const auto registration = Register<EdgeCollider2D>("EdgeCollider2D").Base<Collider2D>()
+                              .Field("points", &EdgeCollider2D::points);
+
+} // namespace
+
 
 void EdgeCollider2D::GetOutlines(std::vector<ColliderOutline2D>& out) const {
     ColliderOutline2D outline;

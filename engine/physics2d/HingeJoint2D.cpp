@@ -1,5 +1,7 @@
 #include "engine/physics2d/HingeJoint2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <algorithm>
 
 #include "engine/GameObject.hpp"
@@ -8,6 +10,28 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 
 namespace engine {
+
+namespace {
+
+const auto limitsRegistration = Register<JointAngleLimits2D>("JointAngleLimits2D")
+                                    .Field("min", &JointAngleLimits2D::min)
+                                    .Field("max", &JointAngleLimits2D::max);
+const auto motorRegistration = Register<JointMotor2D>("JointMotor2D")
+                                   .Field("motorSpeed", &JointMotor2D::motorSpeed)
+                                   .Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+const auto registration = Register<HingeJoint2D>("HingeJoint2D")
+                              .Field("connectedBody", &HingeJoint2D::connectedBody)
+                              .Field("anchor", &HingeJoint2D::anchor)
+                              .Field("connectedAnchor", &HingeJoint2D::connectedAnchor)
+                              .Field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigureConnectedAnchor)
+                              .Field("useLimits", &HingeJoint2D::useLimits)
+                              .Field("limits", &HingeJoint2D::limits)
+                              .Field("useMotor", &HingeJoint2D::useMotor)
+                              .Field("motor", &HingeJoint2D::motor)
+                              .Field("enableCollision", &HingeJoint2D::enableCollision);
+
+} // namespace
+
 
 namespace {
 

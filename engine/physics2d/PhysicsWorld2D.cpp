@@ -86,11 +86,10 @@ private:
     PhysicsWorld2D& physics_;
 };
 
-PhysicsWorld2D::PhysicsWorld2D(World& world)
-    : owner_(world),
-      world_(std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y))),
-      filter_(std::make_unique<Filter>(*this)),
-      listener_(std::make_unique<Listener>(*this)) {
+PhysicsWorld2D::PhysicsWorld2D()
+    : filter_(std::make_unique<Filter>(*this)),
+      listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y))) {
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(listener_.get());
 }
@@ -114,7 +113,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 }
 
 PhysicsWorld2D& PhysicsWorld2D::For(World& world) {
-    return world.GetOrAddSystem<PhysicsWorld2D>(SystemOrder, world);
+    return world.GetOrAddSystem<PhysicsWorld2D>(SystemOrder);
 }
 
 PhysicsWorld2D* PhysicsWorld2D::Current() {
@@ -145,7 +144,8 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
     }
     collider.physics_ = this;
     colliders_.push_back(&collider);
-    collider.Sync(true);
+    collider.MarkReattach();
+    collider.Sync();
 }
 
 void PhysicsWorld2D::Unregister(Collider2D& collider, bool reportExits) {
@@ -214,7 +214,9 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     body.syncedAngle_ = TransformPose2D::Angle(*body.transform);
     body.PushState();
     bodies_.push_back(&body);
-    attachmentDirty_ = true;
+    for (Collider2D* collider : body.gameObject->GetComponentsInChildren<Collider2D>(true)) {
+        collider->MarkReattach();
+    }
 }
 
 void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
@@ -235,7 +237,6 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
     world_->DestroyBody(body.body_);
     body.body_ = nullptr;
     body.physics_ = nullptr;
-    attachmentDirty_ = true;
 }
 
 void PhysicsWorld2D::Register(HingeJoint2D& joint) {
@@ -317,10 +318,18 @@ void PhysicsWorld2D::SyncAll(bool forStep) {
             body->PushState();
         }
     }
-    const bool reattach = attachmentDirty_;
-    attachmentDirty_ = false;
-    for (Collider2D* collider : colliders_) {
-        collider->Sync(reattach);
+    // Queries walk every collider; fetching a few ahead hides most of the memory waits.
+    constexpr size_t ahead = 8;
+    const size_t count = colliders_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + ahead < count) {
+            __builtin_prefetch(colliders_[i + ahead]);
+        }
+        if (i + ahead / 2 < count) {
+            __builtin_prefetch(colliders_[i + ahead / 2]->transform);
+            __builtin_prefetch(colliders_[i + ahead / 2]->gameObject);
+        }
+        colliders_[i]->Sync();
     }
     if (forStep) {
         for (HingeJoint2D* joint : joints_) {
@@ -425,8 +434,9 @@ void PhysicsWorld2D::CollectOwnContacts(std::map<PairKey, ContactRecord>& out) {
     // Two kinematic bodies find each other twice; each piece pair counts once.
     std::set<std::pair<const b2Fixture*, const b2Fixture*>> visited;
     for (Collider2D* c : colliders_) {
+        // Box2D pairs need a dynamic body; the kinematic ones are ours to find.
         Rigidbody2D* body = c->attached_;
-        if (!body || !body->GetBody() || body->GetBody()->GetType() == b2_dynamicBody ||
+        if (!body || !body->GetBody() || body->GetBody()->GetType() != b2_kinematicBody ||
             !body->GetBody()->IsEnabled()) {
             continue;
         }

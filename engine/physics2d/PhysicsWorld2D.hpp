@@ -32,7 +32,7 @@ public:
     // Runs before the 3D physics inside the fixed step.
     static constexpr int SystemOrder = -200;
 
-    explicit PhysicsWorld2D(World& world);
+    PhysicsWorld2D();
     ~PhysicsWorld2D() override;
 
     static PhysicsWorld2D& For(World& world);
@@ -110,10 +110,10 @@ private:
     std::vector<RaycastHit2D> CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
                                       bool closestOnly);
 
-    World& owner_;
-    std::unique_ptr<b2World> world_;
+    // The callbacks outlive the b2World that holds them.
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<Listener> listener_;
+    std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
@@ -123,7 +123,6 @@ private:
     // Relative velocity when Box2D saw a pair begin to touch (before the solver).
     std::map<PairKey, b2Vec2> beginVelocities_;
     std::vector<ContactEvent> pendingEvents_;
-    bool attachmentDirty_ = true;
     bool dispatching_ = false;
 };
 

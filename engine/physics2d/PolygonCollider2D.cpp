@@ -1,6 +1,16 @@
 #include "engine/physics2d/PolygonCollider2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 namespace engine {
+
+namespace {
+
+const auto registration = Register<PolygonCollider2D>("PolygonCollider2D").Base<Collider2D>()
+                              .Field("paths", &PolygonCollider2D::paths);
+
+} // namespace
+
 
 std::vector<Vector2> PolygonCollider2D::GetPoints() const {
     return paths.empty() ? std::vector<Vector2>{} : paths.front();

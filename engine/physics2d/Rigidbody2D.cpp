@@ -1,5 +1,7 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <algorithm>
 
 #include "engine/GameObject.hpp"
@@ -8,6 +10,30 @@
 #include "engine/physics2d/TransformPose2D.hpp"
 
 namespace engine {
+
+namespace {
+
+const bool bodyTypes = RegisterEnum<RigidbodyType2D>(
+    {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+const bool constraintSets = RegisterEnum<RigidbodyConstraints2D>({{"None", RigidbodyConstraints2D::None},
+                                                                  {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+                                                                  {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+                                                                  {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
+                                                                  {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+                                                                  {"FreezeAll", RigidbodyConstraints2D::FreezeAll}});
+const auto registration = Register<Rigidbody2D>("Rigidbody2D")
+                              .Field("bodyType", &Rigidbody2D::bodyType)
+                              .Field("mass", &Rigidbody2D::mass)
+                              .Field("drag", &Rigidbody2D::drag)
+                              .Field("angularDrag", &Rigidbody2D::angularDrag)
+                              .Field("gravityScale", &Rigidbody2D::gravityScale)
+                              .Field("constraints", &Rigidbody2D::constraints)
+                              .Field("velocity", &Rigidbody2D::velocity)
+                              .Field("angularVelocity", &Rigidbody2D::angularVelocity)
+                              .Field("simulated", &Rigidbody2D::simulated);
+
+} // namespace
+
 
 namespace {
 

@@ -1,10 +1,19 @@
 #include "engine/physics3d/BoxCollider.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <cmath>
 
 #include "engine/Transform.hpp"
 
 namespace engine {
+
+namespace {
+
+const auto registration = Register<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
+
+} // namespace
+
 
 OrientedBox3D BoxCollider::GetWorldBox() const {
     const Vector3 scale = transform->GetLossyScale();

@@ -1,9 +1,19 @@
 #include "engine/physics3d/Collider.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include "engine/GameObject.hpp"
 #include "engine/physics3d/PhysicsWorld3D.hpp"
 
 namespace engine {
+
+namespace {
+
+const auto registration =
+    Register<Collider>("Collider").Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+
+} // namespace
+
 
 namespace {
 

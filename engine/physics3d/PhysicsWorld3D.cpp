@@ -10,10 +10,6 @@
 
 namespace engine {
 
-PhysicsWorld3D::PhysicsWorld3D(World& world) {
-    (void)world;
-}
-
 PhysicsWorld3D::~PhysicsWorld3D() {
     for (Collider* collider : colliders_) {
         collider->physics_ = nullptr;
@@ -21,7 +17,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 }
 
 PhysicsWorld3D& PhysicsWorld3D::For(World& world) {
-    return world.GetOrAddSystem<PhysicsWorld3D>(SystemOrder, world);
+    return world.GetOrAddSystem<PhysicsWorld3D>(SystemOrder);
 }
 
 PhysicsWorld3D* PhysicsWorld3D::Current() {

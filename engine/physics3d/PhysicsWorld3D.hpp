@@ -21,7 +21,7 @@ class PhysicsWorld3D : public IWorldSystem {
 public:
     static constexpr int SystemOrder = -190;
 
-    explicit PhysicsWorld3D(World& world);
+    PhysicsWorld3D() = default;
     ~PhysicsWorld3D() override;
 
     static PhysicsWorld3D& For(World& world);

@@ -1,11 +1,21 @@
 #include "engine/physics3d/SphereCollider.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Transform.hpp"
 
 namespace engine {
+
+namespace {
+
+const auto registration =
+    Register<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius);
+
+} // namespace
+
 
 Sphere3D SphereCollider::GetWorldSphere() const {
     const Vector3 scale = transform->GetLossyScale();

@@ -5,6 +5,11 @@
 // scenes are the build's scenes, loaded by name through the SceneManager.
 
 #include "engine/MainThread.hpp"
+#include "engine/Object.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
+#include "engine/content/Instantiate.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
 #include "engine/prefs/DataFolder.hpp"
 #include "engine/resources/AsyncOperationHandle.hpp"
 #include "engine/resources/ContentPath.hpp"
@@ -12,6 +17,7 @@
 #include "engine/scene/AsyncOperation.hpp"
 #include "engine/scene/SceneManager.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +54,23 @@ public:
         handle.GetState()->result.reset();
         handle.GetState()->completed.clear();
     }
+
+    // Loads the template under `key` and instantiates it (under `parent` when it still
+    // exists) in a later frame; `done` gets the instance, or null when the key failed.
+    static void InstantiateAsync(std::string_view key, Transform* parent,
+                                 std::function<void(GameObject*)> done) {
+        Ref<Transform> parentRef(parent);
+        bool wantsParent = parent != nullptr;
+        LoadAssetAsync<ObjectTemplate>(key).OnCompleted(
+            [parentRef, wantsParent, done = std::move(done)](AsyncOperationHandle<ObjectTemplate> handle) {
+                GameObject* instance = nullptr;
+                if (handle.Result() && (!wantsParent || parentRef))
+                    instance = Instantiate(handle.Result(), parentRef.Get());
+                if (done) done(instance);
+            });
+    }
+    // Destroys an instance made by InstantiateAsync (at the end of the frame, as Destroy does).
+    static void ReleaseInstance(GameObject* instance) { Object::Destroy(instance); }
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view sceneName,
                                                           LoadSceneMode mode = LoadSceneMode::Single) {

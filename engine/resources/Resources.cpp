@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -38,6 +39,7 @@ std::shared_ptr<Asset> LoadText(const fs::path& file) {
 struct Registry {
     std::map<std::type_index, LoaderEntry> loaders;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> cache;
+    std::set<std::pair<std::string, std::type_index>> loading;
 
     Registry() {
         loaders[typeid(TextAsset)] = {{".txt", ".json", ".csv", ".bytes", ".xml", ".md", ""}, &LoadText};
@@ -84,7 +86,13 @@ std::shared_ptr<Asset> Resources::LoadFile(const fs::path& root, const fs::path&
     if (cached != r.cache.end()) {
         asset = cached->second;
     } else {
+        // Assets refer to assets; a chain leading back to itself would never end.
+        if (!r.loading.insert(key).second) {
+            Debug::LogError(std::string(what) + ": \"" + file.string() + "\" refers back to itself");
+            return nullptr;
+        }
         asset = loader->load(file);
+        r.loading.erase(key);
         if (!asset) return nullptr;
         asset->path = ContentPath::WithoutExtension(root, file);
         asset->name = file.stem().string();
@@ -104,7 +112,8 @@ std::shared_ptr<Asset> Resources::LoadFrom(const fs::path& root, std::string_vie
         return nullptr;
     }
     std::shared_ptr<Asset> asset = LoadFile(root, *file, type, accepts, what);
-    if (!asset) Debug::LogWarning(std::string(what) + ": \"" + std::string(path) + "\" is not an asset of the asked type");
+    if (!asset)
+        Debug::LogWarning(std::string(what) + ": \"" + std::string(path) + "\" is not an asset of the asked type");
     return asset;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Scene.hpp"
 #include "engine/World.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,21 @@ void SceneLoadSystem::QueueLoad(std::shared_ptr<AsyncOperation> operation, Scene
 
 void SceneLoadSystem::QueueUnload(std::shared_ptr<AsyncOperation> operation, Scene* scene) {
     unloads_.push_back({std::move(operation), scene, true});
+}
+
+void SceneLoadSystem::QueueReadLoad(SceneManager::Request request, nlohmann::ordered_json document,
+                                    LoadSceneMode mode) {
+    loads_.push_back({std::make_shared<AsyncOperation>(), std::move(request), mode, std::move(document), 3, false});
+}
+
+void SceneLoadSystem::QueueClose(Scene* scene) {
+    if (std::find(closing_.begin(), closing_.end(), scene) == closing_.end()) closing_.push_back(scene);
+}
+
+void SceneLoadSystem::FrameEnd() {
+    std::vector<Scene*> closing = std::move(closing_);
+    closing_.clear();
+    for (Scene* scene : closing) SceneManager::Close(world_, scene);
 }
 
 void SceneLoadSystem::FrameUpdate(float) {
@@ -70,7 +87,7 @@ void SceneLoadSystem::FrameUpdate(float) {
         auto op = it->operation;
         Scene* scene = it->scene;
         it = unloads_.erase(it);
-        bool closed = scene->isLoaded && SceneManager::UnloadScene(scene);
+        bool closed = SceneManager::Close(world_, scene);
         op->Complete(scene, !closed);
         break;
     }

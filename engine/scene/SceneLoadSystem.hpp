@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +25,13 @@ public:
 
     void QueueLoad(std::shared_ptr<AsyncOperation> operation, SceneManager::Request request, LoadSceneMode mode);
     void QueueUnload(std::shared_ptr<AsyncOperation> operation, Scene* scene);
+    // A load whose file is already read: it activates at the next update, in order.
+    void QueueReadLoad(SceneManager::Request request, nlohmann::ordered_json document, LoadSceneMode mode);
+    // Closed at the end of the frame, after the deferred destroys.
+    void QueueClose(Scene* scene);
 
     void FrameUpdate(float deltaTime) override;
+    void FrameEnd() override;
 
 private:
     struct Load {
@@ -45,6 +51,7 @@ private:
     World& world_;
     std::deque<Load> loads_;
     std::deque<Unload> unloads_;
+    std::vector<Scene*> closing_;
 };
 
 } // namespace engine

@@ -37,12 +37,15 @@ std::shared_ptr<AsyncOperation> Queue(std::optional<SceneManager::Request> reque
     return op;
 }
 
-Scene* LoadNow(std::optional<SceneManager::Request> request, LoadSceneMode mode) {
+bool LoadNow(std::optional<SceneManager::Request> request, LoadSceneMode mode) {
     World* world = CurrentWorld("SceneManager.LoadScene");
-    if (!request || !world) return nullptr;
+    if (!request || !world) return false;
     nlohmann::ordered_json document;
-    if (!SceneManager::Read(*request, document)) return nullptr;
-    return SceneManager::Activate(*world, *request, document, mode);
+    if (!SceneManager::Read(*request, document)) return false;
+    // Nothing is destroyed by an additive load, so it can happen inside the caller's hook.
+    if (mode == LoadSceneMode::Additive) return SceneManager::Activate(*world, *request, document, mode) != nullptr;
+    SceneLoadSystem::Of(*world).QueueReadLoad(std::move(*request), std::move(document), mode);
+    return true;
 }
 
 } // namespace
@@ -129,10 +132,10 @@ Scene* SceneManager::Activate(World& world, const Request& request, const nlohma
     return scene;
 }
 
-Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return LoadNow(Resolve(name, "SceneManager.LoadScene"), mode);
 }
-Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     return LoadNow(Resolve(buildIndex, "SceneManager.LoadScene"), mode);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
@@ -170,10 +173,20 @@ bool SceneManager::UnloadScene(Scene* scene) {
         Debug::LogError("SceneManager: scene \"" + scene->name + "\" is the last loaded scene and cannot be unloaded");
         return false;
     }
-    Scene* active = world->GetActiveScene();
-    world->CloseScene(scene);
+    SceneLoadSystem::Of(*world).QueueClose(scene);
+    return true;
+}
+
+bool SceneManager::Close(World& world, Scene* scene) {
+    if (!scene || !scene->isLoaded) return false;
+    if (world.GetLoadedScenes().size() == 1) {
+        Debug::LogError("SceneManager: scene \"" + scene->name + "\" is the last loaded scene and cannot be unloaded");
+        return false;
+    }
+    Scene* active = world.GetActiveScene();
+    world.CloseScene(scene);
     sceneUnloaded.Invoke(scene);
-    if (active == scene) activeSceneChanged.Invoke(scene, world->GetActiveScene());
+    if (active == scene) activeSceneChanged.Invoke(scene, world.GetActiveScene());
     return true;
 }
 

@@ -7,9 +7,14 @@
 // Single loads close every loaded scene first (objects marked
 // DontDestroyOnLoad live in the persistent scene and stay); additive loads add
 // the scene beside the others. Loading a scene that is already loaded adds a
-// second copy. LoadScene and UnloadScene act at once; the async forms run over
-// later frames (see AsyncOperation). A missing or malformed scene is a logged
-// error: LoadScene returns null, the async form a done, failed operation.
+// second copy. The async forms run over later frames (see AsyncOperation).
+// The immediate forms are safe to call from a component of a scene they
+// remove: an additive LoadScene builds the scene at once; a Single LoadScene
+// builds it at the scene system's next update (in this frame's update when
+// asked before it, as engines load "in the next frame"); UnloadScene removes
+// the scene at the end of this frame, as Destroy does. A missing or malformed
+// scene is a logged error: LoadScene returns false, the async form a done,
+// failed operation.
 
 #include "engine/scene/AsyncOperation.hpp"
 #include "engine/scene/SceneEvent.hpp"
@@ -31,8 +36,8 @@ enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
 public:
-    static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    static Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
@@ -40,7 +45,7 @@ public:
     // The first loaded scene of that name. A scene that is not loaded gives an operation already done.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
-    // Closes the scene now. Called from a component of that scene, it must be the hook's last act.
+    // False (logged) when the scene is not loaded or is the last loaded scene.
     static bool UnloadScene(std::string_view name);
     static bool UnloadScene(Scene* scene);
 
@@ -74,6 +79,8 @@ public:
     // Creates the scene from a checked document (closing the others first for Single).
     static Scene* Activate(World& world, const Request& request, const nlohmann::ordered_json& document,
                            LoadSceneMode mode);
+    // Closes a loaded scene now, unless it is the last one.
+    static bool Close(World& world, Scene* scene);
 };
 
 } // namespace engine

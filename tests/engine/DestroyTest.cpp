@@ -127,6 +127,26 @@ TEST_F(Destroying, DestroyInsideOnDestroyOfAnotherHappensTheSameFrame) {
     EXPECT_FALSE(rb);
 }
 
+TEST_F(Destroying, HooksOfADoomedObjectCannotEnableItAgain) {
+    struct Reviver : Behaviour {
+        Ref<HookRecorder> other;
+        void OnDisable() override {
+            other->SetEnabled(false);
+            other->SetEnabled(true);
+            gameObject->SetActive(true);
+        }
+    };
+    HookRecorder* r = AddRecorder(World(), "victim", ev);
+    GameObject* go = r->gameObject;
+    go->AddComponent<Reviver>()->other = r;
+    ev.clear();
+    Object::Destroy(go);
+    Step(1, 0.01f);
+    EXPECT_EQ(CountOf(ev, "victim.OnEnable"), 0);
+    EXPECT_EQ(CountOf(ev, "victim.OnDisable"), 1);
+    EXPECT_EQ(CountOf(ev, "victim.OnDestroy"), 1);
+}
+
 TEST_F(Destroying, RefComparesByTargetAndConvertsAlongTheHierarchy) {
     GameObject* go = Create("x");
     auto* r = go->AddComponent<HookRecorder>();

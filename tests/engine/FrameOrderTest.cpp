@@ -188,3 +188,30 @@ TEST_F(FrameOrder, ObjectCreatedDuringUpdateStartsNextFrame) {
 }
 
 } // namespace
+
+namespace {
+
+class FakeClock : public engine::IClock {
+public:
+    explicit FakeClock(double* now) : now_(now) {}
+    double NowSeconds() override { return *now_; }
+
+private:
+    double* now_;
+};
+
+class ClockDriven : public support::WorldFixture {};
+
+TEST_F(ClockDriven, TickFromClockUsesTheElapsedClockTime) {
+    double now = 100.0;
+    World().SetClock(std::make_unique<FakeClock>(&now));
+    World().TickFromClock();  // the first call only takes the clock's origin
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime, 0.0f);
+    now += 0.05;
+    World().TickFromClock();
+    EXPECT_NEAR(engine::Time::unscaledDeltaTime, 0.05f, 1e-6f);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup, 0.05f, 1e-6f);
+    EXPECT_EQ(World().FixedStepCount(), 2);
+}
+
+} // namespace

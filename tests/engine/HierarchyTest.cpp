@@ -79,6 +79,28 @@ TEST_F(Hierarchy, ChildrenOrderSiblingIndexAndFindByPath) {
     EXPECT_TRUE(deep->transform->IsChildOf(root->transform));
 }
 
+TEST_F(Hierarchy, ChangeCountMovesWithEveryPlacementChange) {
+    Transform* a = Create("a")->transform;
+    Transform* b = Create("b")->transform;
+    std::uint64_t last = Transform::GetChangeCount();
+    auto changed = [&] {
+        const bool moved = Transform::GetChangeCount() != last;
+        last = Transform::GetChangeCount();
+        return moved;
+    };
+    a->SetPosition({1, 0, 0});
+    EXPECT_TRUE(changed());
+    a->SetEulerAngles({0, 0, 30});
+    EXPECT_TRUE(changed());
+    a->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(changed());
+    b->SetParent(a, false);
+    EXPECT_TRUE(changed());
+    (void)b->GetPosition();
+    (void)a->TransformPoint({1, 1, 1});
+    EXPECT_FALSE(changed());
+}
+
 TEST_F(Hierarchy, CyclesAreRefused) {
     Transform* a = Create("a")->transform;
     Transform* b = Create("b")->transform;

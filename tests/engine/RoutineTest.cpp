@@ -245,6 +245,25 @@ TEST_F(Routines, DeactivatingTheObjectEndsRoutinesForGoodButDisablingDoesNot) {
     EXPECT_EQ(World().Routines().RunningCount(r), 0);
 }
 
+TEST_F(Routines, DeactivatingItsOwnObjectFromInsideEndsTheRoutineAtItsNextWait) {
+    struct SelfSleeper : Runner {
+        Routine Sleep() {
+            co_yield nullptr;
+            gameObject->SetActive(false);
+            log.push_back("after deactivate");
+            co_yield nullptr;
+            log.push_back("never");
+        }
+    };
+    auto* r = Create()->AddComponent<SelfSleeper>();
+    r->StartCoroutine(r->Sleep());
+    Step(1);
+    r->gameObject->SetActive(true);
+    Step(3);
+    EXPECT_EQ(r->log, (Events{"after deactivate"}));
+    EXPECT_EQ(World().Routines().RunningCount(), 0);
+}
+
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     auto* r = Create("sleeper")->AddComponent<Runner>();
     r->gameObject->SetActive(false);

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include <random>
+#include <system_error>
+
 #include "engine/MainThread.hpp"
 #include "engine/Random.hpp"
+#include "engine/prefs/DataFolder.hpp"
 
 namespace support {
 
@@ -12,6 +16,12 @@ void WorldFixture::SetUp() {
     if (!std::getenv("WRENFALL_TEST_LOG")) engine::Debug::SetEchoToStderr(false);
     log_ = std::make_unique<engine::LogCapture>();
     engine::MainThread::Clear();
+    // No test may write preferences or saves into the real user data folder.
+    std::random_device entropy;
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("wrenfall-test-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
+    std::filesystem::create_directories(dataDir_);
+    engine::DataFolder::SetPersistentDataPath(dataDir_);
     // Tests see the same draws every run.
     engine::Random::InitState(12345);
     world_ = std::make_unique<engine::World>();
@@ -22,6 +32,9 @@ void WorldFixture::TearDown() {
     pump_.reset();
     world_.reset();
     log_.reset();
+    engine::DataFolder::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
     engine::Debug::SetEchoToStderr(previousEcho_);
 }
 

@@ -60,7 +60,7 @@ TEST_F(ItemManagerTest, ShippedBundleSortsTheRosterIntoTiers) {
     EXPECT_EQ(catalogue->tier1weapons.size() + catalogue->tier2weapons.size() + catalogue->tier3weapons.size(), 17u);
     // Skins are full sets: loaded, but no catalogue family lists them.
     EXPECT_TRUE(catalogue->tier1costumes.empty());
-    EXPECT_TRUE(catalogue->_itemAssetBundle.empty());
+    EXPECT_EQ(catalogue->_itemAssetBundle, nullptr);
 }
 
 TEST_F(ItemManagerTest, TierFourIsOutOfRangeAndADownloadAddressIsOnlyReported) {

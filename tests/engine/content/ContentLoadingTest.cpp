@@ -176,7 +176,7 @@ TEST_F(ContentLoadingTest, CloningALiveObjectRemapsInnerReferencesAndKeepsOuterO
     EXPECT_EQ(events, (std::vector<std::string>{"Awake Enemy(Clone)(Clone)", "Awake Eye", "OnEnable Eye"}));
 
     // Instantiate of a component returns the copy's matching component.
-    Probe* eyeProbeCopy = engine::Instantiate(copyEye->GetComponent<Probe>());
+    Probe* eyeProbeCopy = engine::Instantiate(Ref<Probe>(copyEye->GetComponent<Probe>()));
     ASSERT_NE(eyeProbeCopy, nullptr);
     EXPECT_EQ(eyeProbeCopy->gameObject->name, "Eye(Clone)");
     EXPECT_EQ(eyeProbeCopy->transform->GetParent(), nullptr);
@@ -273,6 +273,41 @@ TEST_F(ContentLoadingTest, SavedFieldsAreWrittenThroughTheSameTable) {
     EXPECT_EQ(all["kind"], "Boss");
     EXPECT_EQ(all["spawn"], "Templates/Shot");
     EXPECT_EQ(all["target"], "ref");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FieldCodec, WholeNumbersAreRangeChecked) {
+    struct NoRefs : engine::FieldReadContext {
+        engine::GameObject* ResolveObject(const engine::ContentJson&) override { return nullptr; }
+        engine::Component* ResolveComponent(const engine::ContentJson&, bool (*)(const engine::Component&)) override {
+            return nullptr;
+        }
+        std::string Where() const override { return "test"; }
+    } context;
+    struct Case {
+        const char* json;
+        bool ok;
+        int expected;
+    };
+    const Case bytes[] = {{"255", true, 255}, {"256", false, 0}, {"-1", false, 0}, {"3.0", true, 3},
+                          {"3.5", false, 0},  {"\"3\"", false, 0}, {"1e300", false, 0}};
+    for (const Case& c : bytes) {
+        std::uint8_t v = 0;
+        std::string error;
+        EXPECT_EQ(engine::FieldCodec::Read(engine::ContentJson::parse(c.json), v, context, error), c.ok) << c.json;
+        if (c.ok) {
+            EXPECT_EQ(v, c.expected) << c.json;
+        }
+    }
+    int i = 0;
+    std::string error;
+    EXPECT_TRUE(engine::FieldCodec::Read(engine::ContentJson::parse("-2147483648"), i, context, error));
+    EXPECT_EQ(i, -2147483647 - 1);
+    EXPECT_FALSE(engine::FieldCodec::Read(engine::ContentJson::parse("2147483648"), i, context, error));
+    EXPECT_FALSE(engine::FieldCodec::Read(engine::ContentJson::parse("-2147483649"), i, context, error));
 }
 
 } // namespace

@@ -29,6 +29,12 @@ const auto item = engine::Register<ItemDefinition>("ResourcesTestItem")
                       .Field("tier", &ItemDefinition::tier)
                       .Field("model", &ItemDefinition::model);
 
+class LinkedAsset : public engine::ScriptableObject {
+public:
+    std::shared_ptr<LinkedAsset> next;
+};
+const auto link = engine::Register<LinkedAsset>("ResourcesTestLink").Field("next", &LinkedAsset::next);
+
 class ResourcesTest : public contenttest::ContentFixture {
 protected:
     void SetUp() override {
@@ -72,6 +78,14 @@ TEST_F(ResourcesTest, LoadsDataAssetsTextAndTemplatesByPathOncePerPath) {
     EXPECT_EQ(engine::Resources::Load<ItemDefinition>("Items/Nothing"), nullptr);
     EXPECT_TRUE(Log().Contains("no asset at \"Items/Nothing\""));
     EXPECT_EQ(engine::Resources::Load<engine::ObjectTemplate>("Items/Sword"), nullptr);
+}
+
+TEST_F(ResourcesTest, AssetsReferringBackToThemselvesFailInsteadOfRecursing) {
+    Write("Items/Loop.json", R"({"asset": "ResourcesTestLink", "fields": {"next": "Items/Loop"}})");
+    auto loop = engine::Resources::Load<LinkedAsset>("Items/Loop");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->next, nullptr);
+    EXPECT_TRUE(Log().Contains("refers back to itself"));
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheirFolderAreRefused) {
@@ -129,6 +143,23 @@ TEST_F(ResourcesTest, AddressablesCompleteInALaterFrame) {
     engine::Addressables::Release(handle);
     EXPECT_FALSE(handle.IsValid());
     EXPECT_EQ(handle.Result(), nullptr);
+
+    Write("addressables/Enemies/Crab.json", R"({"template": {"name": "Crab"}})");
+    engine::GameObject* crab = nullptr;
+    int instantiated = 0;
+    engine::Addressables::InstantiateAsync("Enemies/Crab", nullptr, [&](engine::GameObject* o) {
+        crab = o;
+        ++instantiated;
+    });
+    EXPECT_EQ(instantiated, 0);
+    Step(1);
+    ASSERT_EQ(instantiated, 1);
+    ASSERT_NE(crab, nullptr);
+    EXPECT_EQ(crab->name, "Crab(Clone)");
+    engine::Ref<engine::GameObject> crabRef(crab);
+    engine::Addressables::ReleaseInstance(crab);
+    Step(1);
+    EXPECT_FALSE(crabRef);
 
     auto missing = engine::Addressables::LoadAssetAsync<engine::TextAsset>("../scenes/Secret");
     EXPECT_TRUE(Log().Contains("Addressables.LoadAssetAsync refused"));

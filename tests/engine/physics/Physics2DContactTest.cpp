@@ -136,6 +136,21 @@ TEST_F(Physics2DContactTest, IgnoredPairsAndLayersDoNotTouch) {
     EXPECT_EQ(events, (std::vector<std::string>{"kinematic.OnCollisionEnter2D:ground"}));
 }
 
+TEST_F(Physics2DContactTest, LayerChangeOfATouchingColliderIsFilteredAgain) {
+    auto* ground = StaticBox("ground", {0.0f, -0.5f}, {10.0f, 1.0f});
+    GameObject* crate = Create("crate", {0.0f, 1.0f, 0.0f});
+    crate->AddComponent<Rigidbody2D>();
+    crate->AddComponent<BoxCollider2D>();
+    Record(crate, events);
+    StepFixed(60);
+    ASSERT_EQ(Count(events, "crate.OnCollisionEnter2D:ground"), 1);
+    Physics2D::IgnoreLayerCollision(0, 14);
+    ground->gameObject->layer = 14;
+    StepFixed(60);
+    EXPECT_EQ(Count(events, "crate.OnCollisionExit2D:ground"), 1);
+    EXPECT_LT(crate->transform->GetPosition().y, -1.0f);
+}
+
 TEST_F(Physics2DContactTest, ColliderDisabledWhileTouchingReportsExitAndEnablingTriggerReportsEnter) {
 
     auto* zone = StaticBox("zone", {0.0f, 0.0f}, {4.0f, 4.0f});
@@ -184,34 +199,37 @@ TEST_F(Physics2DContactTest, ContactsReachDisabledBehavioursAndTheBodysObject) {
 // Destroys or disables things from inside its callbacks.
 class Vandal : public Behaviour {
 public:
-    int calls = 0;
+    int* calls = nullptr;
     void OnTriggerEnter2D(Collider2D& other) override {
-        ++calls;
+        ++*calls;
         Object::Destroy(other.gameObject);
         Object::Destroy(gameObject);
         other.SetEnabled(false);
         GetComponent<Collider2D>()->SetEnabled(false);
     }
     void OnTriggerExit2D(Collider2D& other) override {
-        ++calls;
+        ++*calls;
         other.gameObject->SetActive(false);
     }
 };
 
 TEST_F(Physics2DContactTest, DestroyingAndDisablingInsideCallbacksIsSafe) {
 
-    std::vector<Vandal*> vandals;
+    int calls[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         auto* coin = StaticBox("coin" + std::to_string(i), {static_cast<float>(i) * 0.2f, 0.0f});
         coin->isTrigger = true;
         Record(coin->gameObject, events);
-        vandals.push_back(coin->gameObject->AddComponent<Vandal>());
+        coin->gameObject->AddComponent<Vandal>()->calls = &calls[i];
     }
     auto* player = MovedBox("player", {0.0f, 0.0f});
     Record(player->gameObject, events);
     StepFixed();
-    // The first coin's enter ends every other contact; all ran without a crash.
-    EXPECT_EQ(vandals[0]->calls, 1);
+    // The first coin's enter ends every other contact before it is announced:
+    // the other coins hear neither an enter nor an exit.
+    EXPECT_EQ(calls[0], 1);
+    EXPECT_EQ(calls[1], 0);
+    EXPECT_EQ(calls[2], 0);
     EXPECT_EQ(Count(events, "player.OnTriggerEnter2D:coin0"), 1);
     StepFixed(3);
     EXPECT_EQ(World().GameObjectCount(), 2);

@@ -197,6 +197,42 @@ TEST_F(Physics2DQueryTest, EdgeColliderIsHitOnlyWhereCrossed) {
     EXPECT_EQ(Physics2D::OverlapPoint({1.0f, 0.2f}), nullptr);
 }
 
+TEST_F(Physics2DQueryTest, TurnAboutYMirrorsTheColliderAsTheFacingDoes) {
+    GameObject* player = Create("player", {0.0f, 0.0f, 0.0f});
+    auto* body = player->AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    auto* box = player->AddComponent<BoxCollider2D>();
+    box->offset = {1.0f, 0.0f};
+    EXPECT_EQ(Physics2D::OverlapPoint({1.0f, 0.0f}), box);
+    player->transform->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    EXPECT_EQ(Physics2D::OverlapPoint({-1.0f, 0.0f}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.0f, 0.0f}), nullptr);
+    EXPECT_NEAR(body->GetRotation(), 0.0f, 1e-4f);
+}
+
+TEST_F(Physics2DQueryTest, DegenerateOutlinesMakeNoShapeAndNoCrash) {
+    auto* flat = Create("flat")->AddComponent<PolygonCollider2D>();
+    flat->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+    auto* tiny = Create("tiny")->AddComponent<PolygonCollider2D>();
+    tiny->SetPoints({{0, 0}, {1e-6f, 0}, {0, 1e-6f}});
+    auto* broken = Create("broken")->AddComponent<PolygonCollider2D>();
+    broken->SetPoints({{0, 0}, {NAN, 0}, {0, 1}});
+    auto* box = Box("zero", {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* edge = Create("edge")->AddComponent<EdgeCollider2D>();
+    edge->points = {{0.0f, 0.0f}};
+    Physics2D::SyncTransforms();
+    StepFixed();
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 5.0f).empty());
+    EXPECT_FALSE(Physics2D::Raycast({0.5f, 5.0f}, Vector2::down, 10.0f));
+    // Fixing the outline brings the shape in.
+    flat->SetPoints({{0, 0}, {1, 0}, {1, 1}});
+    box->size = {1.0f, 1.0f};
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 5.0f).size(), 2u);
+    (void)tiny;
+    (void)broken;
+    (void)edge;
+}
+
 TEST_F(Physics2DQueryTest, BadQueryArgumentsFindNothing) {
     Box("box", {0.0f, 0.0f});
     EXPECT_FALSE(Physics2D::Raycast({NAN, 0.0f}, Vector2::down, 10.0f));

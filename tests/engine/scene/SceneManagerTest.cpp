@@ -2,7 +2,9 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/Scene.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <gtest/gtest.h>
@@ -16,10 +18,28 @@ int awakeCount = 0;
 
 class SceneProbe : public engine::Behaviour {
 public:
-    void Awake() override { ++awakeCount; }
+    std::shared_ptr<engine::ObjectTemplate> spawn;
+    void Awake() override {
+        ++awakeCount;
+        if (spawn) engine::Instantiate(spawn);
+    }
 };
 
-const auto sceneProbe = engine::Register<SceneProbe>("SceneTestProbe");
+// Leaves its own scene from its own hook, as the splash screen's continue button does.
+class SelfUnloader : public engine::Behaviour {
+public:
+    int unloads = 0;
+    void Update() override {
+        if (unloads > 0) return;
+        SceneManager::UnloadScene(gameObject->GetScene()->name);
+        ++unloads;
+        SceneManager::LoadScene("SplashScreen");
+        ++unloads;
+    }
+};
+
+const auto sceneProbe = engine::Register<SceneProbe>("SceneTestProbe").Field("spawn", &SceneProbe::spawn);
+const auto selfUnloader = engine::Register<SelfUnloader>("SceneTestSelfUnloader");
 
 class SceneManagerTest : public contenttest::ContentFixture {
 protected:
@@ -32,7 +52,9 @@ protected:
               R"({"roots": [{"name": "Auth", "components": [{"type": "SceneTestProbe"}]}, {"name": "AuthCanvas"}]})");
         Write("scenes/Level 1.json", R"({"roots": [{"name": "Ground"}]})");
         Write("scenes/Broken.json", R"x({"roots": [{"name": )x");
-        ASSERT_NE(SceneManager::LoadScene("SplashScreen"), nullptr);
+        ASSERT_TRUE(SceneManager::LoadScene("SplashScreen"));
+        Step(1);
+        ASSERT_NE(SceneManager::GetSceneByName("SplashScreen"), nullptr);
     }
 
     int CountNamed(const std::string& name) {
@@ -78,8 +100,9 @@ TEST_F(SceneManagerTest, HeldActivationPassesPointEightButIsNeverDoneUntilReleas
     Step(3);
     EXPECT_EQ(completed, 1);
 
-    // The splash then leaves at once.
+    // The splash then leaves at the end of the frame.
     EXPECT_TRUE(SceneManager::UnloadScene("SplashScreen"));
+    Step(1);
     EXPECT_EQ(SceneManager::SceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name, "BackendAuthScene (FMM)");
     EXPECT_EQ(CountNamed("Splash"), 0);
@@ -93,8 +116,8 @@ TEST_F(SceneManagerTest, AdditiveLoadUnloadAndSecondCopies) {
     auto notLoaded = SceneManager::UnloadSceneAsync("Level 1");
     EXPECT_TRUE(notLoaded->IsDone());
 
-    ASSERT_NE(SceneManager::LoadScene(2, LoadSceneMode::Additive), nullptr);
-    ASSERT_NE(SceneManager::LoadScene("Level 1", LoadSceneMode::Additive), nullptr);
+    ASSERT_TRUE(SceneManager::LoadScene(2, LoadSceneMode::Additive));
+    ASSERT_TRUE(SceneManager::LoadScene("Level 1", LoadSceneMode::Additive));
     EXPECT_EQ(SceneManager::SceneCount(), 3);
     EXPECT_EQ(CountNamed("Ground"), 2);
     EXPECT_EQ(SceneManager::GetSceneAt(1)->name, "Level 1");
@@ -132,15 +155,40 @@ TEST_F(SceneManagerTest, SingleLoadClosesOtherScenesButKeepsPersistentObjects) {
     EXPECT_EQ(CountNamed("AuthCanvas"), 1);
 }
 
+TEST_F(SceneManagerTest, AComponentMayRemoveItsOwnSceneFromItsHook) {
+    Write("scenes/Leaver.json", R"({"roots": [{"name": "Leaver", "components": [{"type": "SceneTestSelfUnloader"}]}]})");
+    ASSERT_TRUE(SceneManager::LoadScene("Leaver", LoadSceneMode::Additive));
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    Step(1);  // Update asks to unload Leaver, then a Single load of the splash closes everything else
+    Step(1);
+    EXPECT_EQ(CountNamed("Leaver"), 0);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetSceneAt(0)->name, "SplashScreen");
+    EXPECT_EQ(CountNamed("Splash"), 1);
+}
+
+TEST_F(SceneManagerTest, ObjectsSpawnedWhileAnAdditiveSceneAwakesBelongToThatScene) {
+    Write("Templates/Minion.json", R"({"template": {"name": "Minion"}})");
+    Write("scenes/Lair.json",
+          R"({"roots": [{"name": "Boss", "components": [{"type": "SceneTestProbe", "fields": {"spawn": "Templates/Minion"}}]}]})");
+    ASSERT_TRUE(SceneManager::LoadScene("Lair", LoadSceneMode::Additive));
+    EXPECT_EQ(CountNamed("Minion(Clone)"), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "SplashScreen");
+    EXPECT_TRUE(SceneManager::UnloadScene("Lair"));
+    Step(1);
+    EXPECT_EQ(CountNamed("Minion(Clone)"), 0);
+    EXPECT_EQ(CountNamed("Splash"), 1);
+}
+
 TEST_F(SceneManagerTest, MissingOrBrokenScenesFailWithALogLine) {
-    EXPECT_EQ(SceneManager::LoadScene("NoSuchScene"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene("NoSuchScene"));
     EXPECT_TRUE(Log().Contains("scene \"NoSuchScene\" could not be loaded"));
     auto missing = SceneManager::LoadSceneAsync("NoSuchScene", LoadSceneMode::Additive);
     EXPECT_TRUE(missing->IsDone());
     EXPECT_TRUE(missing->HasFailed());
-    EXPECT_EQ(SceneManager::LoadScene(17), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene(17));
     EXPECT_TRUE(Log().Contains("no scene with build index 17"));
-    EXPECT_EQ(SceneManager::LoadScene("../scenes/Level 1"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene("../scenes/Level 1"));
 
     auto broken = SceneManager::LoadSceneAsync("Broken");
     for (int i = 0; i < 6; ++i) Step(1);

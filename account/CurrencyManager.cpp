@@ -1,0 +1,84 @@
+#include "account/CurrencyManager.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/common/Enumerators.hpp"
+#include "core/player/ComponentLookup.hpp"
+#include "core/player/IExperienceLevel.hpp"
+#include "core/player/IPlayerStats.hpp"
+#include "core/player/ISceneTypeSource.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/content/TypeBuilder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+namespace {
+const auto registration = engine::Register<CurrencyManager>("CurrencyManager")
+                              .Field("Enabled", &CurrencyManager::Enabled)
+                              .Field("EnableInLevels", &CurrencyManager::EnableInLevels)
+                              .Field("baseCoinScale", &CurrencyManager::baseCoinScale)
+                              .Field("receiveCoinsEvery", &CurrencyManager::receiveCoinsEvery);
+
+template <class Interface>
+engine::Component* FindImplementing(const engine::GameObject& object) {
+    for (engine::Component* c : object.GetComponents<engine::Component>()) {
+        if (dynamic_cast<Interface*>(c)) return c;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CurrencyManager::SetCoins(float value) {
+    _coins = std::max(0.0f, value);
+    // Copied: a handler may add or remove handlers.
+    std::vector<CoinDelegate> handlers;
+    for (const auto& [id, handler] : coinsAdded_) handlers.push_back(handler);
+    for (const auto& handler : handlers) handler(_coins, value);
+}
+
+int CurrencyManager::AddCoinsAddedHandler(CoinDelegate handler) {
+    const int id = nextHandlerId_++;
+    coinsAdded_.emplace(id, std::move(handler));
+    return id;
+}
+
+void CurrencyManager::RemoveCoinsAddedHandler(int id) { coinsAdded_.erase(id); }
+
+void CurrencyManager::onCoinsUpdate(float, float) {}
+
+void CurrencyManager::Start() {
+    // Copying the backend balances in (SyncDataManager.CacheCurrency) joins with the account sync.
+    if (!ComponentLookup::FindInWorld("SyncDataManager")) {
+        engine::Debug::Log("No SyncDataManager: the backend balances are not copied in");
+    }
+    _stats = FindImplementing<IPlayerStats>(*gameObject);
+    _levelLoader = ComponentLookup::FindInWorld("LevelLoader");
+    if (!levels) levels = FindImplementing<IExperienceLevel>(*gameObject);
+
+    AddCoinsAddedHandler([this](float total, float added) { onCoinsUpdate(total, added); });
+    engine::Debug::Log("Invoking CoinsAdded");
+    SetCoins(GetCoins());
+}
+
+void CurrencyManager::Update() {
+    if (!Enabled || ComponentLookup::FindInWorld("ClientGameManager") || !_levelLoader) return;
+    const auto* sceneType = dynamic_cast<const ISceneTypeSource*>(_levelLoader.Get());
+    if (!EnableInLevels && sceneType && sceneType->CurrentSceneType() == Enumerators::SceneType::LEVEL) return;
+
+    _timeSinceCoinReset += engine::Time::deltaTime;
+    if (_timeSinceCoinReset < receiveCoinsEvery) return;
+    _timeSinceCoinReset = 0.0f;
+
+    const auto* level = dynamic_cast<const IExperienceLevel*>(levels.Get());
+    const float levelNumber = level ? static_cast<float>(level->GetLevelNumber()) : 0.0f;
+    const float payment = (baseCoinScale * levelNumber + _startingCoins) / 60.0f;
+    SetCoins(GetCoins() + payment);
+    if (auto* stats = dynamic_cast<IPlayerStats*>(_stats.Get())) {
+        stats->SetCoinTotal(stats->GetCoinTotal() + payment);
+    }
+}
+
+} // namespace Tallowick::Wrenfall

@@ -1,0 +1,56 @@
+#pragma once
+// The running game's coin and gem counts on the game manager's object, the
+// coins and gems gained in the current level, and the idle coin income.
+
+#include <functional>
+#include <map>
+
+#include "core/player/ICurrencyIncome.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/Ref.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class CurrencyManager : public engine::Behaviour, public ICurrencyIncome {
+public:
+    // (totalCoins, coinsAdded)
+    using CoinDelegate = std::function<void(float totalCoins, float coinsAdded)>;
+
+    bool Enabled = true;
+    bool EnableInLevels = false;
+    float baseCoinScale = 10.0f;
+    // Seconds between two idle payments.
+    float receiveCoinsEvery = 60.0f;
+    // The player's experience level; taken from this object at start when not set.
+    engine::Ref<engine::Component> levels;
+    static constexpr float _startingCoins = 0.0f;
+    static constexpr float _startingGems = 0.0f;
+    float _timeSinceCoinReset = 0.0f;
+    float gainedCoins = 0.0f;
+    float gainedGems = 0.0f;
+    engine::Ref<engine::Component> _stats;
+    engine::Ref<engine::Component> _levelLoader;
+    float _coins = 0.0f;
+    float _gems = 0.0f;
+
+    float GetCoins() const { return _coins; }
+    // Stores max(0, value), then raises CoinsAdded with (stored, value).
+    void SetCoins(float value);
+    float GetGems() const { return _gems; }
+    void SetGems(float value) { _gems = value; }
+
+    int AddCoinsAddedHandler(CoinDelegate handler);
+    void RemoveCoinsAddedHandler(int id);
+
+    void onCoinsUpdate(float total, float added);
+    void SetIdleIncomeEnabled(bool enabled) override { Enabled = enabled; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    std::map<int, CoinDelegate> coinsAdded_;
+    int nextHandlerId_ = 1;
+};
+
+} // namespace Tallowick::Wrenfall

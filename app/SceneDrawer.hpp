@@ -1,0 +1,71 @@
+#pragma once
+// Draws the current frame of a world onto an SDL renderer: the background
+// and world through the main camera (a default orthographic camera of size 5
+// at the origin when there is none), then the user-interface canvases in
+// screen pixels. World: sprites as filled rectangles in their colour, or
+// their picture when the sprite path names a PNG, line and trail renderers as
+// lines, all in sorting order; particles as dots; collider outlines when
+// showColliders is on. UI: images (with fill amount), labels,
+// button tints and bare sliders.
+//
+// The window and the screenshot use this same code, so a headless screenshot
+// shows what the window would.
+
+#include <SDL.h>
+
+#include "app/TextPainter.hpp"
+#include "app/TextureCache.hpp"
+#include "app/ViewMapping.hpp"
+#include "engine/Color.hpp"
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class LineRenderer;
+class SpriteRenderer;
+class TrailRenderer;
+class World;
+} // namespace engine
+
+namespace Tallowick::Wrenfall {
+
+class SceneDrawer {
+public:
+    static constexpr float defaultOrthographicSize = 5.0f;
+    // The engine camera's default background, used when there is no camera.
+    static constexpr engine::Color defaultBackground{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
+    static constexpr engine::Color colliderColor{0.2f, 1.0f, 0.3f, 1.0f};
+    static constexpr engine::Color triggerColor{1.0f, 0.85f, 0.2f, 1.0f};
+
+    // Collider outlines on top of the world (F1 in the window). On by default
+    // while the game has few sprites: the outlines are most of what there is to see.
+    bool showColliders = true;
+
+    // One frame at width x height pixels.
+    void Draw(SDL_Renderer* renderer, engine::World& world, int width, int height);
+    // Pictures are textures of one renderer: drop them before it goes.
+    void ReleaseTextures() { textures_.Clear(); }
+
+    // The view of the main camera, or the default one.
+    static ViewMapping MainView(const engine::Camera* camera, int width, int height);
+
+private:
+    // Sprites, lines and trails in sorting order, then particles.
+    void DrawRenderers(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
+    void DrawSprite(SDL_Renderer* renderer, const engine::SpriteRenderer& sprite, const ViewMapping& view);
+    static void DrawLine(SDL_Renderer* renderer, const engine::LineRenderer& line, const ViewMapping& view);
+    static void DrawTrail(SDL_Renderer* renderer, const engine::TrailRenderer& trail, const ViewMapping& view);
+    static void DrawParticles(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
+    void DrawColliders(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
+    void DrawCanvases(SDL_Renderer* renderer, engine::World& world, int height);
+    void DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, int height);
+    void DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, int height);
+    void DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& object, int height);
+
+    TextureCache textures_;
+    TextPainter text_;
+};
+
+} // namespace Tallowick::Wrenfall

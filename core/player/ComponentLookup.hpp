@@ -1,0 +1,25 @@
+#pragma once
+// Finds collaborators by their registered type name (the class or one of its
+// registered bases), for components of higher layers that this layer cannot
+// name in code: the end-of-level flag, spike hazards, the enemy base, the
+// networked character, the level loader, the in-game canvas.
+
+#include <string_view>
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class ComponentLookup {
+public:
+    // True when the component's registered class is `typeName` or derives from it.
+    static bool IsA(const engine::Component& component, std::string_view typeName);
+    // First component of the object that IsA typeName; null when none.
+    static engine::Component* Find(const engine::GameObject& object, std::string_view typeName);
+    static bool Has(const engine::GameObject& object, std::string_view typeName) { return Find(object, typeName); }
+    // First component of that type on any live object of the current world.
+    static engine::Component* FindInWorld(std::string_view typeName);
+};
+
+} // namespace Tallowick::Wrenfall

@@ -1,0 +1,14 @@
+#pragma once
+// The kind of scene being shown, as the level loader knows it.
+
+#include "core/common/Enumerators.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class ISceneTypeSource {
+public:
+    virtual ~ISceneTypeSource() = default;
+    virtual Enumerators::SceneType CurrentSceneType() const = 0;
+};
+
+} // namespace Tallowick::Wrenfall

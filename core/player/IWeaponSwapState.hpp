@@ -1,0 +1,13 @@
+#pragma once
+// What the character asks of the in-level inventory on its object: whether a
+// weapon swap is running (no jumps then).
+
+namespace Tallowick::Wrenfall {
+
+class IWeaponSwapState {
+public:
+    virtual ~IWeaponSwapState() = default;
+    virtual bool IsSwappingWeapon() const = 0;
+};
+
+} // namespace Tallowick::Wrenfall

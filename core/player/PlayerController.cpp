@@ -1,0 +1,1135 @@
+#include "core/player/PlayerController.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/player/ComponentLookup.hpp"
+#include "core/player/ICurrencyIncome.hpp"
+#include "core/player/IPlayerStats.hpp"
+#include "core/player/IWeaponSwapState.hpp"
+#include "core/player/PlayerAnimation.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Mathf.hpp"
+#include "engine/NumberText.hpp"
+#include "engine/Quaternion.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "engine/content/Instantiate.hpp"
+#include "engine/content/TypeBuilder.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/Collision2D.hpp"
+#include "engine/physics2d/HingeJoint2D.hpp"
+#include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Tallowick::Wrenfall {
+
+using engine::Mathf;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+const auto registration =
+    engine::Register<PlayerController>("PlayerController")
+        .Base<BaseWrenfallCharacter>()
+        .Field("Team", &PlayerController::Team)
+        .Field("specAttackCollider", &PlayerController::specAttackCollider)
+        .Field("normAttackCollider", &PlayerController::normAttackCollider)
+        .Field("health", &PlayerController::health)
+        .Field("runSpeed", &PlayerController::runSpeed)
+        .Field("attackCooldown", &PlayerController::attackCooldown)
+        .Field("paralyzedTime", &PlayerController::paralyzedTime)
+        .Field("damageScale", &PlayerController::damageScale)
+        .Field("meleeDamageScale", &PlayerController::meleeDamageScale)
+        .Field("jumpUpDelay", &PlayerController::jumpUpDelay)
+        .Field("healthBarFadeTime", &PlayerController::healthBarFadeTime)
+        .Field("dashSpeed", &PlayerController::dashSpeed)
+        .Field("startDashTime", &PlayerController::startDashTime)
+        .Field("dashDamage", &PlayerController::dashDamage)
+        .Field("slamDamage", &PlayerController::slamDamage)
+        .Field("energyCooldown", &PlayerController::energyCooldown)
+        .Field("maxEnergy", &PlayerController::maxEnergy)
+        .Field("collisionMask", &PlayerController::collisionMask)
+        .Field("monsterCollisionMask", &PlayerController::monsterCollisionMask)
+        .Field("horizontalRayCount", &PlayerController::horizontalRayCount)
+        .Field("verticalRayCount", &PlayerController::verticalRayCount)
+        .Field("jumpHeight", &PlayerController::jumpHeight)
+        .Field("doubleJumpHeight", &PlayerController::doubleJumpHeight)
+        .Field("timeToJumpApex", &PlayerController::timeToJumpApex)
+        .Field("timeToDoubleJumpApex", &PlayerController::timeToDoubleJumpApex)
+        .Field("_spikeThrust", &PlayerController::_spikeThrust)
+        .Field("_baseThrustTimer", &PlayerController::_baseThrustTimer)
+        .Field("swingVelocty", &PlayerController::swingVelocty)
+        .Field("gameplayUIPrefab", &PlayerController::gameplayUIPrefab)
+        .Field("healthCanvasUIObjectName", &PlayerController::healthCanvasUIObjectName)
+        .Field("healthBarUIObjectName", &PlayerController::healthBarUIObjectName)
+        .Field("damageBarUIObjectName", &PlayerController::damageBarUIObjectName)
+        .Field("_platformEdgeLayerMask", &PlayerController::_platformEdgeLayerMask)
+        .Field("playerEnergy", &PlayerController::playerEnergy)
+        .Field("dashEffect", &PlayerController::dashEffect)
+        .Field("playerFallEffect", &PlayerController::playerFallEffect)
+        .Field("playerFootstepEffect", &PlayerController::playerFootstepEffect)
+        .Field("playerJumpEffect", &PlayerController::playerJumpEffect)
+        .Field("playerMeleeSlashEffect", &PlayerController::playerMeleeSlashEffect)
+        .Field("fallTransform", &PlayerController::fallTransform)
+        .Field("footstepTransform", &PlayerController::footstepTransform)
+        .Field("_dashHitBox", &PlayerController::_dashHitBox)
+        .Field("startTimeBetweenFootstepSpawns", &PlayerController::startTimeBetweenFootstepSpawns)
+        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed);
+
+constexpr float kEnemyProbeLength = 0.1f;
+constexpr float kDescendProbeLength = 0.025f;
+constexpr float kPlatformEdgeReachExtra = 0.1f;
+constexpr float kAirSlamEffectDelay = 0.15f;
+constexpr float kAirSlamCooldown = 1.15f;
+constexpr float kBalloonJumpCooldown = 0.3f;
+constexpr float kLongFallCheckDelay = 2.0f;
+constexpr float kLongFallTime = 2.0f;
+constexpr float kJumpUpStep = 0.3f;
+constexpr float kJumpUpHeight = 1.75f;
+constexpr float kFootstepEffectLife = 0.4f;
+constexpr float kHitByMemory = 1000.0f;
+
+float SlopeAngleOf(Vector2 normal) { return Vector2::Angle(normal, Vector2::up); }
+
+} // namespace
+
+PlayerController::PlayerController() = default;
+PlayerController::~PlayerController() = default;
+
+// ---------------------------------------------------------------- creation and start
+
+void PlayerController::Awake() {
+    engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager");
+    ICurrencyIncome* income = gameManager ? gameManager->GetComponent<ICurrencyIncome>() : nullptr;
+    if (income) {
+        income->SetIdleIncomeEnabled(true);
+    } else {
+        engine::Debug::LogError("CurrencyManager not found on the GameManager");
+    }
+    // The player finder is built with the in-level inventory; until then there is none to join.
+    if (!ComponentLookup::FindInWorld("PlayerFinder")) {
+        engine::Debug::Log("No PlayerFinder to register the player with; skipped");
+    }
+    RegisterOperation("PlayAirSlamEffect", [this] { PlayAirSlamEffect(); });
+    RegisterOperation("SetWalkingVFX", [this] { SetWalkingVFX(); });
+}
+
+void PlayerController::Start() {
+    BaseWrenfallCharacter::Start();
+
+    _vCam = PlayerAnimation::FindMainVirtualCamera();
+    if (_vCam) {
+        PlayerAnimation::Follow(_vCam.Get(), transform);
+    } else {
+        engine::Debug::Log("Camera not found");
+    }
+
+    jumpCount = 2;
+    _thrustTimer = _baseThrustTimer;
+    rigidBodyReference = GetComponent<engine::Rigidbody2D>();
+    boxCollider2D = GetComponent<engine::BoxCollider2D>();
+    if (transform->ChildCount() > 0) {
+        animatorReference = PlayerAnimation::AnimatorOn(transform->GetChild(0)->gameObject);
+    }
+    trailRenderer = PlayerAnimation::TrailOn(gameObject);
+    CalculateRaySpacing();
+
+    for (const char* name : {"SpinBool", "JumpBool", "GroundJump", "GroundJumpDouble", "Spin", "Walking", "Running"}) {
+        targetAnimationParameterNames.Add(name, name);
+    }
+
+    jumpTrails = PlayerAnimation::TrailsUnder(playerJumpEffect.Get());
+
+    gravity = -2.0f * jumpHeight / (timeToJumpApex * timeToJumpApex);
+    _jumpVelocity = Mathf::Abs(gravity) * timeToJumpApex;
+    _doubleJumpVelocity =
+        timeToDoubleJumpApex * Mathf::Abs(2.0f * doubleJumpHeight / (timeToDoubleJumpApex * timeToDoubleJumpApex));
+
+    if (playerMeleeSlashEffect) {
+        meleeSlashEffect = PlayerAnimation::ParticlesUnder(playerMeleeSlashEffect.Get());
+    } else {
+        engine::Debug::Log("Player Melee Slash Effect not assigned");
+    }
+
+    meleeAnimHash = PlayerAnimation::StringToHash("Base Layer.Punch");
+    animationLayer = PlayerAnimation::LayerIndex(animatorReference.Get(), "Base Layer");
+
+    if (engine::GameObject* old = engine::GameObject::Find("SoundContainers")) {
+        Destroy(old);
+    }
+    soundManagerReference = ISoundManager::Create();
+    if (soundManagerReference) {
+        soundManagerReference->Init();
+    } else {
+        engine::Debug::Log("No clip sound player installed; player sounds are off");
+    }
+
+    for (engine::Component* c : GetComponents<engine::Component>()) {
+        if (dynamic_cast<IWeaponSwapState*>(c)) {
+            playerInventoryReference = c;
+            break;
+        }
+    }
+    emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
+    health5SecondsAgo = health10SecondsAgo = health;
+
+    if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
+        FindGameobjects();
+    }
+
+    dashTime = startDashTime;
+    PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
+
+    if (engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager")) {
+        for (engine::Component* c : gameManager->GetComponents<engine::Component>()) {
+            if (dynamic_cast<IPlayerStats*>(c)) {
+                stats = c;
+                break;
+            }
+        }
+    }
+
+    if (!engine::PlayerPrefs::HasKey("SwingAssist")) {
+        engine::PlayerPrefs::SetString("SwingAssist", "Off");
+    } else {
+        const std::string swingAssist = engine::PlayerPrefs::GetString("SwingAssist");
+        if (swingAssist == "On") automaticSwinging = true;
+        if (swingAssist == "Off") automaticSwinging = false;
+    }
+
+    lastPosition = transform->GetPosition();
+    // Appearing in the air starts a fall too.
+    lastYPosition = lastPosition;
+}
+
+void PlayerController::FindGameobjects() {
+    if (engine::Component* canvas = ComponentLookup::FindInWorld("GamePlayUI")) {
+        gameplayUI = canvas->gameObject;
+        canvas->CallOperation("ShowUI");
+        if (engine::GameObject* loader = engine::GameObject::Find("LevelLoader 1")) {
+            loader->SetActive(false);
+        }
+    } else if (gameplayUIPrefab) {
+        engine::GameObject* made = engine::Instantiate(gameplayUIPrefab);
+        gameplayUI = made;
+        if (engine::Component* canvasMade = made ? ComponentLookup::Find(*made, "GamePlayUI") : nullptr) {
+            canvasMade->CallOperation("ShowUI");
+        }
+    } else {
+        engine::Debug::Log("No in-game canvas and no gameplayUIPrefab; playing without the HUD");
+    }
+
+    healthCanvas = engine::GameObject::Find(healthCanvasUIObjectName);
+    healthBar = engine::GameObject::Find(healthBarUIObjectName);
+    damageBar = engine::GameObject::Find(damageBarUIObjectName);
+    if (healthBar) {
+        healthBarFill = healthBar->GetComponent<engine::Image>();
+    }
+
+    _coinsInLevel.clear();
+    for (engine::GameObject* coin : engine::GameObject::FindGameObjectsWithTag("Coin")) {
+        _coinsInLevel.emplace_back(coin);
+    }
+
+    engine::GameObject* energyText = engine::GameObject::Find("EnergyCountText");
+    playerEnergyText = energyText ? energyText->GetComponent<engine::Text>() : nullptr;
+}
+
+// ---------------------------------------------------------------- every frame
+
+void PlayerController::Update() {
+    if (!_vCam) {
+        _vCam = PlayerAnimation::FindMainVirtualCamera();
+        if (_vCam) {
+            PlayerAnimation::Follow(_vCam.Get(), transform);
+            engine::Debug::Log("Camera found");
+        }
+    }
+
+    if (_wasHitBy) {
+        _resetHitByTimer -= engine::Time::deltaTime;
+        if (_resetHitByTimer <= 0.0f) WasHitBy(nullptr);
+    }
+
+    if (playerEnergyText) {
+        playerEnergyText->text = engine::NumberText::ToString(playerEnergy);
+    }
+
+    if (isJumpingUp) JumpingUp();
+
+    if (_startSpikeThrustTimer) {
+        _thrustTimer -= engine::Time::deltaTime;
+        if (_thrustTimer <= 0.0f) {
+            _thrustTimer = 0.0f;
+            PlayerAnimation::SetMaterials(_playerSkinRenderer, _skinMaterial);
+            PlayerAnimation::SetMaterials(_playerHairRenderer, _hairMaterial);
+            _thrustTimer = _baseThrustTimer;
+        }
+    } else {
+        jumpUpTimer = 0.0f;
+        hasReachedJumpUpY = false;
+    }
+
+    UpdatePlayerHealthUI();
+
+    SetIsOnBalloon(GetComponent<engine::HingeJoint2D>() != nullptr);
+    if (GetIsOnBalloon()) {
+        grounded = false;
+        isInAir = false;
+        isJumping = false;
+        jumpCount = 2;
+        JumpButtonTrigger("Normal");
+        if (rigidBodyReference && rigidBodyReference->IsKinematic()) {
+            rigidBodyReference->bodyType = engine::RigidbodyType2D::Dynamic;
+            rigidBodyReference->gravityScale = 1.0f;
+            rigidBodyReference->mass = 0.5f;
+            rigidBodyReference->drag = 2.0f;
+            rigidBodyReference->angularDrag = 0.05f;
+        }
+        StopJumpTrails();
+        AnimSetTrigger("BalloonGrab");
+        AnimResetTrigger("Fall");
+        AnimSetBool(Mapped("GroundJumpDouble"), false);
+        AnimSetBool(Mapped("GroundJump"), false);
+        fallenLong = false;
+        if (balloonJump) PlayJumpTrails();
+    } else {
+        AnimResetTrigger("BalloonGrab");
+    }
+
+    AnimSetBool("isShooting", isShooting);
+
+    if (isRunning || isWalking) {
+        if (isJumping || GetIsOnBalloon() || isUsingJetpack || !grounded) {
+            return;
+        }
+        SetWalkingVFX();
+    }
+
+    // Desktop keyboard.
+    isKeyInput = engine::Input::GetKey(engine::KeyCode::A) || engine::Input::GetKey(engine::KeyCode::D);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Space) || engine::Input::GetKeyDown(engine::KeyCode::W)) {
+        Jump(false);
+    }
+
+    UpdateDistanceTravelled();
+}
+
+void PlayerController::UpdateDistanceTravelled() {
+    const Vector3 position = transform->GetPosition();
+    if (position == lastPosition) return;
+    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) {
+        tracker->AddDistanceTravelled(Vector3::Distance(position, lastPosition));
+    }
+    lastPosition = position;
+}
+
+// ---------------------------------------------------------------- every physics step
+
+void PlayerController::FixedUpdate() { HandlePlayerStates(); }
+
+void PlayerController::HandlePlayerStates() {
+    const float step = engine::Time::fixedDeltaTime;
+    // Swing assist (AutomaticSwinging) joins with the balloon code of a later issue.
+
+    SetIsVulnerable(GetIsOnBalloon() || isJumping || healthProgress <= 0.3f);
+
+    if (isKeyInput && !isDead) {
+        const Vector3 axes(engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical"), 0.0f);
+        if (!HasNetworkedVariant()) {
+            if (axes != Vector3::zero) {
+                SetRunning(axes, true);
+                if (GetIsOnBalloon()) Swinging(axes.x < 0.0f ? -1 : 1);
+            } else {
+                SetRunning(Vector3::zero, false);
+                if (GetIsOnBalloon()) Swinging(0);
+            }
+        }
+    }
+
+    SetIsFlipped(lastDirection < 0);
+
+    velocity.x = input.x * moveSpeed;
+    AnimSetFloat("MovingSpeed", velocity.x);
+
+    const bool jetpack = HasEmblem(EmblemTypes::JETPACK);
+    if (GetIsOnBalloon() && !isJumping && !balloonJump) {
+        AnimSetTrigger("BalloonGrab");
+        velocity.x = 0.0f;
+        velocity.y = 0.0f;
+    } else if (jetpack) {
+        // The jetpack decides the vertical speed itself (power-up issue).
+    } else {
+        velocity.y += gravity * step;
+    }
+
+    const bool fallMayStart = grounded || GetIsOnBalloon() || velocity.y > 0.0f;
+    Move(velocity * step);
+
+    if ((collisions.above || collisions.below) && !jetpack) {
+        velocity.y = 0.0f;
+    }
+
+    if (collisions.below) {
+        grounded = true;
+        isInAir = false;
+        SetIsOnBalloon(false);
+        isJumping = false;
+        jumpCount = 2;
+        JumpButtonTrigger("Normal");
+        velocity.y = 0.0f;
+        if (playerEnergy < maxEnergy && !energyCoroutineRunning) StartCoroutine(EnergyRegain());
+        if (!isJumping) StopJumpTrails();
+        AnimSetBool("Grounded", true);
+    } else {
+        grounded = false;
+        isInAir = true;
+        isRunning = false;
+        isWalking = false;
+        AnimSetBool("Grounded", false);
+        // Where the drop starts (leaving the ground or a balloon, or the top of a rise) is
+        // what a long fall is measured from.
+        if (fallMayStart) lastYPosition = transform->GetPosition();
+        if (!isJumping && !GetIsOnBalloon() && !balloonJump && !isDead) {
+            PlayerAnimation::Play(animatorReference.Get(), "GroundJumpNormal.Airtime", 0, 1.0f);
+        }
+        if (GetIsOnBalloon()) {
+            velocity.y = 0.0f;
+            if (playerEnergy < maxEnergy && !energyCoroutineRunning) StartCoroutine(EnergyRegain());
+        }
+    }
+
+    const Vector3 euler = transform->GetLocalEulerAngles();
+    transform->SetLocalRotation(engine::Quaternion::Euler(euler.x, GetIsFlipped() ? 180.0f : 0.0f, euler.z));
+
+    IsPlatformEdge();
+
+    if (velocityOffset > 0.0f) StartCoroutine(VelocityOffsetRoutine());
+
+    if (!grounded && !GetIsOnBalloon()) {
+        fallTime += step;
+    }
+    if (GetIsOnBalloon()) {
+        fallTime = 0.0f;
+        canSlam = true;
+    }
+}
+
+// ---------------------------------------------------------------- collision mover
+
+void PlayerController::CalculateRaySpacing() {
+    if (!boxCollider2D) {
+        throw std::runtime_error("PlayerController needs a BoxCollider2D on " + gameObject->name);
+    }
+    engine::Bounds bounds = boxCollider2D->GetBounds();
+    bounds.Expand(skinWidth * -2.0f);
+    horizontalRayCount = std::max(horizontalRayCount, 2);
+    verticalRayCount = std::max(verticalRayCount, 2);
+    _horizontalRaySpacing = bounds.GetSize().y / static_cast<float>(horizontalRayCount - 1);
+    _verticalRaySpacing = bounds.GetSize().x / static_cast<float>(verticalRayCount - 1);
+}
+
+void PlayerController::UpdateRaycastOrigins() {
+    if (!boxCollider2D) {
+        throw std::runtime_error("PlayerController needs a BoxCollider2D on " + gameObject->name);
+    }
+    engine::Bounds bounds = boxCollider2D->GetBounds();
+    bounds.Expand(skinWidth * -2.0f);
+    const Vector3 min = bounds.GetMin();
+    const Vector3 max = bounds.GetMax();
+    raycastOrigins.bottomLeft = Vector2(min.x, min.y);
+    raycastOrigins.bottomRight = Vector2(max.x, min.y);
+    raycastOrigins.topLeft = Vector2(min.x, max.y);
+    raycastOrigins.topRight = Vector2(max.x, max.y);
+}
+
+PlayerController::RayHit PlayerController::CastRay(Vector2 origin, Vector2 direction, float length,
+                                                   int layerMask) const {
+    RayHit result;
+    const engine::LayerMask mask(layerMask);
+    if (!mask.Contains(gameObject->layer)) {
+        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, direction, length, layerMask);
+        if (hit) {
+            result = {true, hit.distance, hit.normal, hit.collider->gameObject};
+        }
+        return result;
+    }
+    // Our own box lies on a masked layer: look past it.
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, direction, length, layerMask)) {
+        if (hit.collider->gameObject == gameObject) continue;
+        return {true, hit.distance, hit.normal, hit.collider->gameObject};
+    }
+    return result;
+}
+
+void PlayerController::Move(Vector3 displacement) {
+    networkingRecordedMovement = displacement;
+    UpdateRaycastOrigins();
+    collisions.Reset();
+    collisions.velocityOld = displacement;
+
+    if (isStunned || GetIsOnBalloon() || isParalyzed || isSleeping || isJumpingUp) {
+        networkingRecordedMovement = Vector3::zero;
+        return;
+    }
+
+    if (isInput) {
+        lastDirection = input.x < 0.0f ? -1 : 1;
+    } else if (isRunning) {
+        isRunning = false;
+        timeBetweenFootsteps = startTimeBetweenFootstepSpawns;
+    }
+
+    if (displacement.y < 0.0f) DescendSlope(displacement);
+    if (displacement.x != 0.0f) HorizontalCollisions(displacement);
+    if (displacement.y != 0.0f) VerticalCollisions(displacement);
+
+    if ((isRunning || isWalking) && !isJumping) {
+        AnimSetBool(Mapped("SpinBool"), false);
+        AnimSetBool(Mapped("JumpBool"), false);
+        AnimSetBool(Mapped("GroundJump"), false);
+        AnimSetBool(Mapped("GroundJumpDouble"), false);
+        AnimResetTrigger(Mapped("Spin"));
+        AnimSetBool(Mapped("Walking"), !isRunning);
+        AnimSetBool(Mapped("Running"), isRunning);
+    }
+
+    transform->Translate(displacement, engine::Space::World);
+}
+
+void PlayerController::HorizontalCollisions(Vector3& d) {
+    const float dirX = Mathf::Sign(d.x);
+    const Vector2 corner = dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+    const Vector2 direction = Vector2::right * dirX;
+
+    bool enemyHit = false;
+    for (int i = 0; i < horizontalRayCount; ++i) {
+        const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
+        if (CastRay(origin, direction, kEnemyProbeLength, monsterCollisionMask).hit) {
+            onMonsterHorizontal = true;
+            d.x = 0.0f;
+            enemyHit = true;
+        }
+    }
+
+    if (!enemyHit) {
+        float rayLength = Mathf::Abs(d.x) + skinWidth;
+        for (int i = 0; i < horizontalRayCount; ++i) {
+            const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
+            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
+            if (!hit.hit || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) continue;
+
+            const float slopeAngle = SlopeAngleOf(hit.normal);
+            if (i == 0 && slopeAngle <= _maxClimbAngle) {
+                if (collisions.descendingSlope) {
+                    collisions.descendingSlope = false;
+                    d = collisions.velocityOld;
+                }
+                float distanceToSlopeStart = 0.0f;
+                if (slopeAngle != collisions.slopeAngleOld) {
+                    distanceToSlopeStart = hit.distance - skinWidth;
+                    d.x -= distanceToSlopeStart * dirX;
+                }
+                ClimbSlope(d, slopeAngle);
+                d.x += distanceToSlopeStart * dirX;
+            }
+
+            if (!collisions.climbingSlope || slopeAngle > _maxClimbAngle) {
+                d.x = (hit.distance - skinWidth) * dirX;
+                rayLength = hit.distance;
+                if (collisions.climbingSlope) {
+                    d.y = Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x);
+                }
+                collisions.left = dirX == -1.0f;
+                collisions.right = dirX == 1.0f;
+            }
+            _isOnHorizontalSpikes = hit.object->CompareTag("Spikes");
+        }
+    }
+
+    onMonsterHorizontal = false;
+}
+
+void PlayerController::ClimbSlope(Vector3& d, float slopeAngle) {
+    const float moveDistance = Mathf::Abs(d.x);
+    const float climbY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
+    if (d.y <= climbY) {
+        d.y = climbY;
+        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
+        collisions.below = true;
+        collisions.climbingSlope = true;
+        collisions.slopeAngle = slopeAngle;
+    }
+}
+
+void PlayerController::VerticalCollisions(Vector3& d) {
+    const float dirY = Mathf::Sign(d.y);
+    float rayLength = Mathf::Abs(d.y) + skinWidth;
+    const Vector2 corner = dirY == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
+    const Vector2 direction = Vector2::up * dirY;
+
+    bool enemyHit = false;
+    for (int i = 0; i < verticalRayCount; ++i) {
+        const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
+        const RayHit hit = CastRay(origin, direction, kEnemyProbeLength, monsterCollisionMask);
+        if (!hit.hit) continue;
+        enemyHit = true;
+        onMonsterVertical = true;
+        d.y = 0.0f;
+        if (_isSlamming) {
+            if (engine::Component* enemy = ComponentLookup::Find(*hit.object, "BaseEnemyScript")) {
+                enemy->CallOperation("TakeDamage", engine::OperationArgument(slamDamage));
+                ScheduleAirSlamEffect();
+                _isSlamming = false;
+            }
+        }
+        collisions.above = dirY == 1.0f;
+        collisions.below = dirY == -1.0f;
+    }
+
+    if (!enemyHit) {
+        for (int i = 0; i < verticalRayCount; ++i) {
+            const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
+            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
+            if (!hit.hit || hit.object->CompareTag("Wall") || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) {
+                continue;
+            }
+            d.y = (hit.distance - skinWidth) * dirY;
+            rayLength = hit.distance;
+            if (collisions.climbingSlope) {
+                d.x = d.y / Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(d.x);
+            }
+            collisions.below = dirY == -1.0f;
+            collisions.above = dirY == 1.0f;
+            canJump = true;
+            _isOnVerticalSpikes = hit.object->CompareTag("Spikes");
+            if (hit.object->layer == engine::LayerMask::NameToLayer("3DObject") && _isSlamming) {
+                ScheduleAirSlamEffect();
+                _isSlamming = false;
+                StartCoroutine(AirSlamCooldown());
+            }
+        }
+
+        if (collisions.climbingSlope) {
+            const float dirX = Mathf::Sign(d.x);
+            const Vector2 origin = (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) +
+                                   Vector2::up * d.y;
+            const RayHit hit = CastRay(origin, Vector2::right * dirX, Mathf::Abs(d.x) + skinWidth, collisionMask);
+            if (hit.hit) {
+                const float slopeAngle = SlopeAngleOf(hit.normal);
+                if (slopeAngle != collisions.slopeAngle) {
+                    d.x = (hit.distance - skinWidth) * dirX;
+                    collisions.slopeAngle = slopeAngle;
+                }
+            }
+        }
+    }
+
+    onMonsterVertical = false;
+}
+
+void PlayerController::DescendSlope(Vector3& d) {
+    const float dirX = Mathf::Sign(d.x);
+    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
+    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength, collisionMask);
+    if (!hit.hit) return;
+
+    const float slopeAngle = SlopeAngleOf(hit.normal);
+    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
+
+    const float gap = hit.distance - skinWidth;
+    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
+        const float moveDistance = Mathf::Abs(d.x);
+        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
+        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
+        d.y -= descendY;
+    } else if (!(Mathf::Abs(d.x) < gap)) {
+        return;
+    }
+    collisions.slopeAngle = slopeAngle;
+    collisions.descendingSlope = true;
+    collisions.below = true;
+}
+
+bool PlayerController::IsPlatformEdge() {
+    if (!boxCollider2D) return false;
+    const engine::Bounds bounds = boxCollider2D->GetBounds();
+    const Vector2 direction = GetIsFlipped() ? Vector2::left : Vector2::right;
+    const float reach = bounds.extents.x + kPlatformEdgeReachExtra;
+    return CastRay(Vector2(bounds.center), direction, reach, _platformEdgeLayerMask).hit;
+}
+
+// ---------------------------------------------------------------- movement input
+
+void PlayerController::SetRunning(Vector3 v, bool isSetByInput) {
+    if (isUsingJetpack) return;
+    input = v;
+    isWalking = false;
+    isInput = isSetByInput;
+    isRunning = v != Vector3::zero ? grounded : false;
+}
+
+void PlayerController::SetWalking(Vector3 v, bool isSetByInput) {
+    if (GetIsOnBalloon() || isUsingJetpack) return;
+    input = v;
+    isRunning = false;
+    isInput = isSetByInput;
+    if (v != Vector3::zero) isWalking = true;
+}
+
+void PlayerController::StopRunning() {
+    if (isRunning) {
+        isRunning = false;
+        timeBetweenFootsteps = startTimeBetweenFootstepSpawns;
+    }
+}
+
+void PlayerController::StopWalking() { isWalking = false; }
+
+void PlayerController::CalculateNormalMovement(int lookDirection, Vector2 moveVelocity) {
+    SetIsFlipped(lookDirection != 1);
+    if (moveVelocity == Vector2::zero) return;
+    const Vector3 v(moveVelocity.x, moveVelocity.y, 0.0f);
+    if (moveVelocity == Vector2(0.5f, 0.0f) || moveVelocity == Vector2(-0.5f, 0.0f)) {
+        SetWalking(v, true);
+    } else {
+        SetRunning(v, true);
+    }
+}
+
+void PlayerController::Run(Vector3 direction) {
+    if (isDead || isStunned || isParalyzed || isSleeping || isJumpingUp) return;
+    _lastMoveDir = direction;
+    isRunning = true;
+    if (HasEmblem(EmblemTypes::JETPACK)) {
+        float facing = direction.x < 0.0f ? -1.0f : 1.0f;
+        if (HasEmblem(EmblemTypes::REVERSED_MOVEMENT)) facing = -facing;
+        if (facing == -1.0f) SetIsFlipped(false);
+        // The jetpack's HandleRun follows with the power-up issue.
+    }
+}
+
+void PlayerController::Walk(Vector3 direction) {
+    if (isDead || isStunned || isParalyzed || isSleeping || isJumpingUp) return;
+    _lastMoveDir = direction;
+    isRunning = true;
+    if (grounded) {
+        AnimSetBool(Mapped("SpinBool"), false);
+        AnimSetBool(Mapped("JumpBool"), false);
+        AnimSetBool(Mapped("GroundJump"), false);
+        AnimSetBool(Mapped("GroundJumpDouble"), false);
+        AnimResetTrigger(Mapped("Spin"));
+        AnimSetBool(Mapped("Walking"), true);
+        AnimSetBool(Mapped("Running"), false);
+    }
+}
+
+void PlayerController::SetDirection(int direction) {
+    if (direction != 1 && direction != -1) {
+        engine::Debug::Log("Unable to set direction, be sure to pass in either 1 (Right) or -1 (Left)");
+        return;
+    }
+    SetIsFlipped(direction == -1);
+}
+
+void PlayerController::Sleep() {
+    if (isSleeping) return;
+    PlayerAnimation::SetAnimatorEnabled(animatorReference.Get(), false);
+    StopRunning();
+    isSleeping = true;
+}
+
+void PlayerController::SetWalkingVFX() {
+    if (isJumping || GetIsOnBalloon() || !grounded) return;
+    if (timeBetweenFootsteps <= 0.0f) {
+        MakeEffect(playerFootstepEffect, footstepTransform.Get(), kFootstepEffectLife);
+        timeBetweenFootsteps = startTimeBetweenFootstepSpawns;
+    } else {
+        timeBetweenFootsteps -= engine::Time::deltaTime;
+    }
+}
+
+void PlayerController::Slide() {}
+
+void PlayerController::AddEnergy() { playerEnergy += 1; }
+
+bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
+
+// ---------------------------------------------------------------- jumps and falls
+
+void PlayerController::Jump(bool isDoubleJump) {
+    if (isSleeping || isParalyzed || isJumpingUp || isDead || GetSwapGun()) return;
+
+    const int n = jumpCount;
+    if (n > 0) PlayJumpTrails();
+
+    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) tracker->AddJump();
+
+    const bool reversed = HasEmblem(EmblemTypes::REVERSED_MOVEMENT);
+    if (GetIsOnBalloon()) {
+        if (rigidBodyReference && rigidBodyReference->bodyType == engine::RigidbodyType2D::Dynamic) {
+            rigidBodyReference->bodyType = engine::RigidbodyType2D::Kinematic;
+        }
+        AnimSetBool(Mapped("JumpBool"), true);
+        AnimResetTrigger("BalloonGrab");
+        fallenLong = false;
+        velocityOffset = 0.0f;
+        velocity.y = 0.0f;
+        DropFromBalloon();
+        if (!balloonJump && jumpCount > 0) {
+            balloonJump = true;
+            isJumping = true;
+            if (!reversed) velocity.y = _jumpVelocity;
+            jumpCount -= 1;
+            PlayJumpTrails();
+            StartCoroutine(BalloonJumpCooldown());
+        }
+    } else if (canJump && jumpCount > 0) {
+        PlayJumpVoice();
+        isJumping = true;
+        if (reversed) {
+            AddJumpVelocity(Vector3::zero);
+        } else {
+            velocity.y = _jumpVelocity;
+            if (isInAir && jumpCount == 2) jumpCount = 1;
+        }
+        ResetAnimations();
+        StopShooting();
+        std::string kind;
+        if (isDoubleJump || n < 2) {
+            kind = Mapped("GroundJumpDouble");
+            velocity.y = _doubleJumpVelocity;
+        } else {
+            kind = Mapped("GroundJump");
+            velocity.y = _jumpVelocity;
+        }
+        AnimSetTrigger("Jump");
+        AnimSetBool(kind, true);
+        isJumping = true;
+        jumpCount -= 1;
+        if (jumpCount == 0) JumpButtonTrigger("Disabled");
+    } else if (HasEmblem(EmblemTypes::INFINITE_JUMPS)) {
+        PlayJumpVoice();
+        if (reversed) {
+            AddJumpVelocity(Vector3::zero);
+        } else {
+            velocity.y = _jumpVelocity;
+        }
+        ResetAnimations();
+        StopShooting();
+        AnimSetBool(Mapped(n < 2 || isDoubleJump ? "GroundJumpDouble" : "GroundJump"), true);
+        AnimSetTrigger("Jump");
+        AnimSetBool(Mapped("JumpBool"), true);
+        isJumping = true;
+    }
+
+    AnimResetTrigger("BalloonGrab");
+    hitUnderside = false;
+}
+
+void PlayerController::AddJumpVelocity(Vector3 /*unused*/) {
+    fallenLong = false;
+    StartCoroutine(LongFallCheck());
+    velocity.y = _jumpVelocity;
+}
+
+void PlayerController::TrampolineJump() {
+    if (GetIsOnBalloon()) DropFromBalloon();
+    AddJumpVelocity(Vector3::zero);
+    ResetAnimations();
+    StopShooting();
+    AnimSetTrigger("Jump");
+    AnimSetBool(Mapped("JumpBool"), true);
+    isJumping = true;
+}
+
+void PlayerController::Fall() {
+    velocity = Vector3::zero;
+    ResetAnimations();
+    AnimSetTrigger("Fall");
+}
+
+void PlayerController::JumpingUp() {
+    jumpUpTimer += engine::Time::deltaTime;
+    if (jumpUpTimer <= jumpUpDelay) return;
+    if (transform->GetPosition().y < lastHangPos.y + kJumpUpHeight && !hasReachedJumpUpY) {
+        transform->Translate(Vector3(0.0f, kJumpUpStep, 0.0f), engine::Space::World);
+    } else {
+        hasJumpedUp = true;
+        isJumpingUp = false;
+    }
+}
+
+void PlayerController::OnCollisionEnter2D(engine::Collision2D& collision) {
+    engine::GameObject* other = collision.gameObject.Get();
+    if (!other) return;
+
+    if (other->layer == engine::LayerMask::NameToLayer("BalloonObject")) {
+        HealthFadeReset();
+    }
+    // Spike hazards start the spike push here once the health issue brings StartSpikeThruster.
+    if (other->layer == engine::LayerMask::NameToLayer("3DObject") && grounded && boxCollider2D &&
+        !boxCollider2D->isTrigger) {
+        if (transform->GetPosition().y <= lastYPosition.y - fallHeightToCrash) {
+            fallenLong = true;
+        }
+        isJumping = false;
+    }
+    if (collision.contactCount() > 0 && collision.GetContact(0).normal.y < 0.0f) {
+        hitUnderside = true;
+        return;
+    }
+    if (!collisionMask.Contains(other->layer)) return;
+
+    hitUnderside = false;
+    if (!GetIsOnBalloon()) {
+        if (!fallenLong) {
+            if (hasJumpedUp) {
+                hasJumpedUp = false;
+                AnimSetTrigger("Idle");
+            } else {
+                _hasJustLanded = true;
+            }
+        } else if (fallTime > kLongFallTime) {
+            MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime);
+        }
+    }
+    fallTime = 0.0f;
+    isjumpingBack = false;
+}
+
+// ---------------------------------------------------------------- health, death, dash
+
+void PlayerController::HealthFadeReset() {}
+
+void PlayerController::UpdatePlayerHealthUI() {}
+
+void PlayerController::Swinging(int /*direction*/) {}
+
+void PlayerController::Melee(bool /*remoteUpdate*/) {}
+
+void PlayerController::OnTriggerEnter2D(engine::Collider2D& /*other*/) {}
+
+void PlayerController::TakeDamage(float /*amount*/, DamageType /*damageType*/, engine::GameObject* /*attacker*/) {}
+
+void PlayerController::GetSetHealth(float value) {
+    if (isDead) return;
+    health = value;
+    if (value > 0.0f) AnimSetTrigger(Mapped("GetHit"));
+    if (health <= 0.0f) {
+        engine::Debug::Log("potential bug death 1");
+        Death();
+    }
+}
+
+void PlayerController::Death() {
+    engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
+    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
+    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
+        engine::Debug::Log("No GameManager In Scene!");
+    }
+    PlayerAnimation::Follow(_vCam.Get(), nullptr);
+    if (GetIsOnBalloon()) {
+        fallenLong = false;
+        velocityOffset = 0.0f;
+        DropFromBalloon();
+        canJump = false;
+    }
+    ResetAnimations();
+    StopShooting();
+    StopRunning();
+    isDead = true;
+    AnimResetTrigger(Mapped("GetHit"));
+    AnimSetTrigger("Death");
+    engine::Debug::Log("Death animation");
+}
+
+void PlayerController::ApplyKnockback(Vector2 direction, float force) {
+    velocity = Vector3::zero;
+    if (rigidBodyReference) {
+        const float s = direction.x > 0.0f ? 1.0f : -1.0f;
+        rigidBodyReference->AddForce(Vector2(s * force, 0.4f * force));
+    }
+}
+
+void PlayerController::HandleDash() {
+    PlayerAnimation::SetEmitting(trailRenderer.Get(), true);
+    isNetworkDashing = true;
+    Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
+    if (_dashHitBox) _dashHitBox->SetActive(true);
+    if (canDash && dashEffect) {
+        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
+                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
+            Destroy(effect, startDashTime);
+        }
+    }
+    canDash = false;
+    networkDashingCoroutine = StartCoroutine(DashCooldown());
+}
+
+// ---------------------------------------------------------------- helpers and properties
+
+void PlayerController::Idle() { AnimSetTrigger("Idle"); }
+
+void PlayerController::ResetAnimations() {
+    AnimResetTrigger("Idle");
+    AnimResetTrigger("BalloonGrab");
+    AnimResetTrigger(Mapped("Spin"));
+    for (const char* trigger : {"Jump", "Flip", "SwingRight", "SwingLeft", "Slide", "LandOnGround", "Fall",
+                                "CrashLanding"}) {
+        AnimResetTrigger(trigger);
+    }
+    AnimSetBool(Mapped("SpinBool"), false);
+    AnimSetBool("Grounded", false);
+    AnimSetBool("Hanging", false);
+    AnimSetBool(Mapped("GroundJump"), false);
+    AnimSetBool(Mapped("GroundJumpDouble"), false);
+    AnimSetBool(Mapped("Running"), false);
+    AnimSetBool(Mapped("JumpBool"), false);
+    swingingLeft = false;
+    swingingRight = false;
+}
+
+void PlayerController::ResetAnimLayerWeight() {
+    PlayerAnimation::SetLayerWeight(animatorReference.Get(), 0, 1.0f);
+    PlayerAnimation::SetLayerWeight(animatorReference.Get(), 1, 0.0f);
+}
+
+void PlayerController::PlayJumpTrails() {
+    for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), true);
+}
+
+void PlayerController::StopJumpTrails() {
+    for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), false);
+}
+
+void PlayerController::StopShooting() {
+    // The gun pose arrives with the combat issue; a jump only has to leave it.
+    isShooting = false;
+}
+
+void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
+
+void PlayerController::DropFromBalloon() {
+    // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
+}
+
+engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
+void PlayerController::GetSetAnimator(engine::Animator* animator) { animatorReference = animator; }
+engine::GameObject* PlayerController::GetSetLastBalloon() const { return lastBalloon.Get(); }
+void PlayerController::GetSetLastBalloon(engine::GameObject* balloon) { lastBalloon = balloon; }
+
+bool PlayerController::GetSwapGun() const {
+    const auto* inventory = dynamic_cast<const IWeaponSwapState*>(playerInventoryReference.Get());
+    return inventory && inventory->IsSwappingWeapon();
+}
+
+engine::GameObject* PlayerController::WasHitBy() const { return _wasHitBy.Get(); }
+
+void PlayerController::WasHitBy(engine::GameObject* attacker) {
+    _wasHitBy = attacker;
+    if (attacker) _resetHitByTimer = kHitByMemory;
+}
+
+bool PlayerController::HasEmblem(EmblemTypes type) const {
+    return std::find(activeEmblems.begin(), activeEmblems.end(), type) != activeEmblems.end();
+}
+
+const std::string& PlayerController::Mapped(std::string_view name) const { return targetAnimationParameterNames[name]; }
+
+void PlayerController::AnimSetBool(std::string_view name, bool value) {
+    PlayerAnimation::SetBool(animatorReference.Get(), name, value);
+}
+void PlayerController::AnimSetFloat(std::string_view name, float value) {
+    PlayerAnimation::SetFloat(animatorReference.Get(), name, value);
+}
+void PlayerController::AnimSetTrigger(std::string_view name) {
+    PlayerAnimation::SetTrigger(animatorReference.Get(), name);
+}
+void PlayerController::AnimResetTrigger(std::string_view name) {
+    PlayerAnimation::ResetTrigger(animatorReference.Get(), name);
+}
+
+void PlayerController::JumpButtonTrigger(std::string_view trigger) {
+    if (!gameplayUI) return;
+    if (engine::Component* canvas = ComponentLookup::Find(*gameplayUI, "GamePlayUI")) {
+        canvas->CallOperation("JumpButtonTrigger", engine::OperationArgument(std::string(trigger)));
+    }
+}
+
+bool PlayerController::HasNetworkedVariant() const { return ComponentLookup::Has(*gameObject, "ClientPlayerController"); }
+
+void PlayerController::PlayJumpVoice() {
+    if (soundManagerReference) {
+        soundManagerReference->PlaySound(Enumerators::SoundType::JUMPING_VOICE, 128, -1.0f, nullptr, false, false,
+                                         false, true, false, true);
+    }
+}
+
+void PlayerController::ScheduleAirSlamEffect() { Invoke("PlayAirSlamEffect", kAirSlamEffectDelay); }
+
+void PlayerController::MakeEffect(const std::shared_ptr<engine::ObjectTemplate>& effect, engine::Transform* at,
+                                  float lifetime) {
+    if (!effect) return;
+    const Vector3 position = at ? at->GetPosition() : transform->GetPosition();
+    if (engine::GameObject* made = engine::Instantiate(effect, position, engine::Quaternion::identity)) {
+        Destroy(made, lifetime);
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+engine::Routine PlayerController::EnergyRegain() {
+    energyCoroutineRunning = true;
+    co_await engine::WaitForSeconds(energyCooldown);
+    AddEnergy();
+    energyCoroutineRunning = false;
+}
+
+engine::Routine PlayerController::VelocityOffsetRoutine() {
+    co_await engine::WaitForSeconds(0.1f);
+    velocityOffset = Mathf::Max(0.0f, velocityOffset - 0.5f);
+    co_yield nullptr;
+}
+
+engine::Routine PlayerController::BalloonJumpCooldown() {
+    co_await engine::WaitForSeconds(kBalloonJumpCooldown);
+    balloonJump = false;
+}
+
+engine::Routine PlayerController::LongFallCheck() {
+    lastYPosition = transform->GetPosition();
+    co_await engine::WaitForSeconds(kLongFallCheckDelay);
+    if (fallTime > kLongFallTime) {
+        ResetAnimations();
+        Fall();
+    }
+}
+
+engine::Routine PlayerController::DashCooldown() {
+    co_await engine::WaitForSeconds(startDashTime);
+    if (rigidBodyReference) rigidBodyReference->drag = 5.0f;
+    PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
+    dashing = false;
+    if (rigidBodyReference) rigidBodyReference->drag = 2.0f;
+    canDash = true;
+}
+
+engine::Routine PlayerController::AirSlamCooldown() {
+    canAttack = false;
+    canSlam = false;
+    co_await engine::WaitForSeconds(kAirSlamCooldown);
+    canAttack = true;
+    canSlam = true;
+}
+
+} // namespace Tallowick::Wrenfall

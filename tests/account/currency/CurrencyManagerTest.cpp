@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "account/CurrencyManager.hpp"
+#include "core/player/IExperienceLevel.hpp"
+#include "core/player/IPlayerStats.hpp"
+#include "core/player/ISceneTypeSource.hpp"
+#include "engine/content/TypeBuilder.hpp"
+#include "support/WorldFixture.hpp"
+
+namespace {
+
+using Tallowick::Wrenfall::CurrencyManager;
+using SceneType = Tallowick::Wrenfall::Enumerators::SceneType;
+
+class LevelAndStats : public engine::Behaviour, public Tallowick::Wrenfall::IExperienceLevel,
+                      public Tallowick::Wrenfall::IPlayerStats {
+public:
+    int level = 3;
+    float coinTotal = 0.0f;
+    int GetLevelNumber() const override { return level; }
+    void AddJump() override {}
+    void AddDistanceTravelled(float) override {}
+    float GetCoinTotal() const override { return coinTotal; }
+    void SetCoinTotal(float v) override { coinTotal = std::max(coinTotal, v); }
+};
+
+class SceneSource : public engine::Behaviour, public Tallowick::Wrenfall::ISceneTypeSource {
+public:
+    SceneType type = SceneType::MENU;
+    SceneType CurrentSceneType() const override { return type; }
+};
+
+class CurrencyManagerTest : public support::WorldFixture {
+protected:
+    void SetUp() override {
+        support::WorldFixture::SetUp();
+        [[maybe_unused]] static const auto loaderName = engine::Register<SceneSource>("LevelLoader");
+        loader = Create("LevelLoader")->AddComponent<SceneSource>();
+        engine::GameObject* gm = Create("GameManager");
+        gm->tag = "GameManager";
+        stats = gm->AddComponent<LevelAndStats>();
+        currency = gm->AddComponent<CurrencyManager>();
+        currency->AddCoinsAddedHandler([this](float total, float added) { raised.emplace_back(total, added); });
+        StepFixed();
+        currency->_timeSinceCoinReset = 0.0f;
+    }
+    SceneSource* loader = nullptr;
+    LevelAndStats* stats = nullptr;
+    CurrencyManager* currency = nullptr;
+    std::vector<std::pair<float, float>> raised;
+};
+
+TEST_F(CurrencyManagerTest, StartRaisesTheEventOnceWithTheBalance) {
+    EXPECT_TRUE(Log().Contains("Invoking CoinsAdded"));
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0], std::make_pair(0.0f, 0.0f));
+}
+
+TEST_F(CurrencyManagerTest, WritingANegativeBalanceStoresZeroAndPassesTheWrittenValue) {
+    currency->SetCoins(-5.0f);
+    EXPECT_EQ(currency->GetCoins(), 0.0f);
+    EXPECT_EQ(raised.back(), std::make_pair(0.0f, -5.0f));
+    currency->SetCoins(12.5f);
+    EXPECT_EQ(raised.back(), std::make_pair(12.5f, 12.5f));
+}
+
+TEST_F(CurrencyManagerTest, IdleIncomePaysLevelTimesScaleOverSixtyEveryMinute) {
+    Step(239, 0.25f);
+    EXPECT_EQ(currency->GetCoins(), 0.0f);
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(currency->GetCoins(), 0.5f);
+    EXPECT_FLOAT_EQ(stats->coinTotal, 0.5f);
+}
+
+TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithoutALoader) {
+    loader->type = SceneType::LEVEL;
+    Step(100, 0.25f);
+    EXPECT_EQ(currency->_timeSinceCoinReset, 0.0f);
+    currency->EnableInLevels = true;
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f);
+    currency->SetIdleIncomeEnabled(false);
+    Step(100, 0.25f);
+    EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f);
+    currency->SetIdleIncomeEnabled(true);
+    engine::Object::DestroyImmediate(loader->gameObject);
+    Step(10, 0.25f);
+    EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f) << "no level loader, no income";
+    EXPECT_EQ(currency->GetCoins(), 0.0f);
+}
+
+} // namespace
