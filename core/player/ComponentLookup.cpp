@@ -1,19 +1,43 @@
 #include "core/player/ComponentLookup.hpp"
 
+#include <string>
 #include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/World.hpp"
 #include "engine/content/TypeRegistry.hpp"
 
 namespace Tallowick::Wrenfall {
 
-bool ComponentLookup::IsA(const engine::Component& component, std::string_view typeName) {
+namespace {
+// Registered names of a class and its registered bases. Types register at start-up, so the
+// chain of a class is taken once; the mover asks this for every ray hit.
+const std::vector<std::string>& NameChain(const engine::Component& component) {
+    static std::unordered_map<std::type_index, std::vector<std::string>> chains;
+    const std::type_index key(typeid(component));
+    auto found = chains.find(key);
+    if (found != chains.end()) return found->second;
+    std::vector<std::string> names;
     const engine::TypeInfo* type = engine::TypeRegistry::Of(component);
     // Bounded walk: a registration loop must not hang the game.
     for (int depth = 0; type && depth < 32; ++depth) {
-        if (type->name == typeName) return true;
-        if (!type->base) return false;
+        names.push_back(type->name);
+        if (!type->base) break;
         type = engine::TypeRegistry::Find(*type->base);
+    }
+    // Unregistered classes are not cached: a test may register one later.
+    if (names.empty()) {
+        static const std::vector<std::string> none;
+        return none;
+    }
+    return chains.emplace(key, std::move(names)).first->second;
+}
+} // namespace
+
+bool ComponentLookup::IsA(const engine::Component& component, std::string_view typeName) {
+    for (const std::string& name : NameChain(component)) {
+        if (name == typeName) return true;
     }
     return false;
 }

@@ -612,7 +612,8 @@ void PlayerController::VerticalCollisions(Vector3& d) {
             collisions.above = dirY == 1.0f;
             canJump = true;
             _isOnVerticalSpikes = hit.object->CompareTag("Spikes");
-            if (hit.object->layer == engine::LayerMask::NameToLayer("3DObject") && _isSlamming) {
+            static const int solidLayer = engine::LayerMask::NameToLayer("3DObject");
+            if (hit.object->layer == solidLayer && _isSlamming) {
                 ScheduleAirSlamEffect();
                 _isSlamming = false;
                 StartCoroutine(AirSlamCooldown());

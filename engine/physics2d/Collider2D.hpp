@@ -64,12 +64,10 @@ public:
     void DestroyFixtures();
     const std::vector<b2Fixture*>& GetFixtures() const { return fixtures_; }
     b2Body* GetBody() const;
-    PhysicsWorld2D* GetPhysics() const { return physics_; }
     // Called when the attached body goes away.
     void Detach();
     // Brings this collider (and its body) up to date with the transforms.
     void SyncForQuery();
-    bool IsInSimulation() const { return physics_ != nullptr; }
 
 protected:
     // The collider's outlines in its object's plane, offset applied.

@@ -69,8 +69,6 @@ public:
     b2World& GetB2World() { return *world_; }
     // Anchor of joints without a connected body.
     b2Body* GetGroundBody();
-    int ColliderCount() const { return static_cast<int>(colliders_.size()); }
-    int BodyCount() const { return static_cast<int>(bodies_.size()); }
 
 private:
     using PairKey = std::pair<long long, long long>;

@@ -62,10 +62,6 @@ void PhysicsWorld3D::Unregister(Collider& collider, bool reportExits) {
     }
 }
 
-bool PhysicsWorld3D::IsTouching(const Collider& a, const Collider& b) const {
-    return touching_.contains(KeyOf(a, b));
-}
-
 void PhysicsWorld3D::FixedStep(float fixedDeltaTime) {
     (void)fixedDeltaTime;
     struct Placed {

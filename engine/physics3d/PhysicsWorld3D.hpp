@@ -35,8 +35,6 @@ public:
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, bool closestOnly);
     std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask);
-    bool IsTouching(const Collider& a, const Collider& b) const;
-    int ColliderCount() const { return static_cast<int>(colliders_.size()); }
 
 private:
     using PairKey = std::pair<long long, long long>;

@@ -41,7 +41,7 @@ TEST_F(Physics2DContactTest, TransformMovedTriggerEntersAndExitsStaticColliderOn
     EXPECT_EQ(Count(events, "player.OnTriggerExit2D:coin"), 1);
     EXPECT_EQ(Count(events, "coin.OnTriggerExit2D:player"), 1);
     EXPECT_GT(Count(events, "player.OnTriggerStay2D:coin"), 0);
-    // Enter comes first, the exit last, the trigger side before... in creation order.
+    // The coin was made first, so it hears each event before the player.
     EXPECT_EQ(events.front(), "coin.OnTriggerEnter2D:player");
     EXPECT_EQ(events.back(), "player.OnTriggerExit2D:coin");
 }

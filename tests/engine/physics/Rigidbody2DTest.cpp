@@ -3,6 +3,8 @@
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/HingeJoint2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/content/Instantiate.hpp"
+#include "engine/physics2d/PolygonCollider2D.hpp"
 
 using namespace engine;
 
@@ -153,6 +155,36 @@ TEST_F(Rigidbody2DTest, RemovingTheBodyTurnsCollidersStatic) {
     StepFixed(20);
     EXPECT_FLOAT_EQ(go->transform->GetPosition().y, y);
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, y}), box);
+}
+
+TEST_F(Rigidbody2DTest, CopiesCarryTheAuthoredPhysicsFields) {
+    GameObject* original = Create("balloon", {0.0f, 0.0f, 0.0f});
+    auto* body = original->AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    body->constraints = RigidbodyConstraints2D::FreezeRotation;
+    body->mass = 0.1f;
+    auto* polygon = original->AddComponent<PolygonCollider2D>();
+    polygon->SetPoints({{0, 0}, {2, 0}, {0, 2}});
+    polygon->isTrigger = true;
+    auto* hinge = original->AddComponent<HingeJoint2D>();
+    hinge->useLimits = true;
+    hinge->limits.max = 200.0f;
+    hinge->motor.motorSpeed = 15.0f;
+
+    GameObject* copy = Instantiate(original, Vector3(10.0f, 0.0f, 0.0f), Quaternion::identity);
+    ASSERT_NE(copy, nullptr);
+    auto* copiedBody = copy->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(copiedBody->bodyType, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(copiedBody->constraints, RigidbodyConstraints2D::FreezeRotation);
+    EXPECT_FLOAT_EQ(copiedBody->mass, 0.1f);
+    auto* copiedPolygon = copy->GetComponent<PolygonCollider2D>();
+    EXPECT_TRUE(copiedPolygon->isTrigger);
+    EXPECT_EQ(copiedPolygon->GetPoints().size(), 3u);
+    EXPECT_EQ(Physics2D::OverlapPoint({10.5f, 0.5f}), copiedPolygon);
+    auto* copiedHinge = copy->GetComponent<HingeJoint2D>();
+    EXPECT_TRUE(copiedHinge->useLimits);
+    EXPECT_FLOAT_EQ(copiedHinge->limits.max, 200.0f);
+    EXPECT_FLOAT_EQ(copiedHinge->motor.motorSpeed, 15.0f);
 }
 
 } // namespace

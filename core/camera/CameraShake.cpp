@@ -1,0 +1,24 @@
+#include "core/camera/CameraShake.hpp"
+
+#include "engine/Random.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/content/TypeBuilder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+namespace {
+const auto registration = engine::Register<CameraShake>("CameraShake")
+                              .Field("m_shakeCurve", &CameraShake::m_shakeCurve)
+                              .Field("m_overallIntensity", &CameraShake::m_overallIntensity);
+}
+
+void CameraShake::Update() {
+    if (m_intensity <= 0.0f) return;
+    m_intensity -= engine::Time::deltaTime;
+    const float a = m_shakeCurve.Evaluate(m_intensity) * m_overallIntensity;
+    const engine::Vector3 offset(engine::Random::Range(-a, a), engine::Random::Range(-a, a), engine::Random::Range(-a, a));
+    transform->SetLocalPosition(offset);
+}
+
+} // namespace Tallowick::Wrenfall

@@ -1,0 +1,21 @@
+#pragma once
+// Shakes this object's local rotation in degrees by a curve of the remaining shake time.
+
+#include "engine/AnimationCurve.hpp"
+#include "engine/Behaviour.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class CameraShakeRotation : public engine::Behaviour {
+public:
+    // Shake size by remaining seconds.
+    engine::AnimationCurve m_shakeCurve;
+    float m_overallIntensity = 20.0f;
+    // Remaining shake time, seconds.
+    float m_intensity = 0.0f;
+
+    void SetShakeIntensity(float intensity) { m_intensity = intensity; }
+    void Update() override;
+};
+
+} // namespace Tallowick::Wrenfall

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "PlayerWorld.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+namespace playertest {
+namespace {
+
+class TestLevelTest : public PlayerWorld {
+protected:
+    PlayerController* LoadLevel() {
+        EXPECT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
+        // The load completes at the start of the next frame.
+        Step(1);
+        engine::GameObject* go = engine::GameObject::Find("Player2D");
+        return go ? go->GetComponent<PlayerController>() : nullptr;
+    }
+};
+
+TEST_F(TestLevelTest, LoadsCleanlyAndThePlayerLandsOnTheGround) {
+    PlayerController* p = LoadLevel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Land(p));
+    for (int i = 0; i < 20; ++i) StepFixed();
+    EXPECT_TRUE(p->collisions.below);
+    EXPECT_NEAR(p->transform->GetPosition().y, 0.9f, 1e-3f) << "an 0.8 x 1.8 box resting on y = 0";
+    EXPECT_NE(p->GetSetAnimator(), nullptr);
+    EXPECT_EQ(p->jumpTrails.size(), 2u);
+    EXPECT_TRUE(p->_vCam) << "the rig's virtual camera follows the player";
+    // The test level has no game manager: that one error is expected.
+    for (const auto& line : Log().Lines()) {
+        if (line.text == "CurrencyManager not found on the GameManager") continue;
+        EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
+    }
+}
+
+TEST_F(TestLevelTest, RunningRightUpTheFortyFiveDegreeSlopeAndJumpingLands) {
+    PlayerController* p = LoadLevel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Land(p));
+    RunRight(p);
+    // 8 units a second: the 45-degree slope at x = 4 is climbed to the top at y = 2.
+    for (int i = 0; i < 60; ++i) StepFixed();
+    EXPECT_NEAR(p->transform->GetPosition().y, 2.9f, 1e-3f);
+    p->SetRunning(engine::Vector3::zero, false);
+    p->Jump(false);
+    ASSERT_TRUE(Land(p, 200));
+    EXPECT_TRUE(p->HasJustLanded());
+    EXPECT_EQ(p->jumpCount, 2);
+}
+
+} // namespace
+} // namespace playertest
