@@ -1,5 +1,7 @@
 #include "platform/pathfinding/PathFinder.hpp"
 
+#include "platform/pathfinding/StaticColliderObstacles.hpp"
+
 #include "engine/MainThread.hpp"
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 
 namespace platform {
 
-PathFinder::PathFinder() : pending_(std::make_shared<Pending>()) {}
+PathFinder::PathFinder() : source_(StaticColliderObstacles()), pending_(std::make_shared<Pending>()) {}
 
 PathFinder::~PathFinder() { pending_->alive = false; }
 

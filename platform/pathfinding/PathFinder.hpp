@@ -1,6 +1,7 @@
 #pragma once
 // Grid path-finding stand-in: A* over a grid of cells built from obstacle
-// rectangles around the start and end points. A request is answered through
+// rectangles (by default the current world's static colliders) around the
+// start and end points. A request is answered through
 // its completion callback in a later frame; a new request replaces one still
 // pending (the replaced callback never runs).
 
