@@ -343,8 +343,14 @@ void PlayerController::HandlePlayerStates() {
 
     SetIsVulnerable(GetIsOnBalloon() || isJumping || healthProgress <= 0.3f);
 
-    if (isKeyInput && !isDead) {
-        const Vector3 axes(engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical"), 0.0f);
+    // Releasing the keys must stop the run too: with the keys up the axes are no longer read,
+    // and the last input would otherwise carry the character on for ever.
+    const bool keysReleased = keyInputLastStep_ && !isKeyInput;
+    keyInputLastStep_ = isKeyInput;
+    if ((isKeyInput || keysReleased) && !isDead) {
+        const Vector3 axes = keysReleased ? Vector3::zero
+                                          : Vector3(engine::Input::GetAxisRaw("Horizontal"),
+                                                    engine::Input::GetAxisRaw("Vertical"), 0.0f);
         if (!HasNetworkedVariant()) {
             if (axes != Vector3::zero) {
                 SetRunning(axes, true);

@@ -411,7 +411,7 @@ protected:
     };
     RayHit CastRay(engine::Vector2 origin, engine::Vector2 direction, float length, int layerMask) const;
 
-    bool airSlamCooldownRunning_ = false;
+    bool keyInputLastStep_ = false;
 };
 
 } // namespace Tallowick::Wrenfall

@@ -46,6 +46,19 @@ public:
         return r;
     }
 
+    // Reads the flag WriteOptionalRecord wrote and returns it; an absent
+    // record is reset, so nothing of an earlier read lingers.
+    template <class Record>
+    bool ReadOptionalRecord(Record& record) {
+        const bool present = ReadBoolean();
+        if (present) {
+            record.Deserialize(*this);
+        } else {
+            record = Record{};
+        }
+        return present;
+    }
+
     // Each record declares the fewest bytes one element can take, so a count
     // is refused before reserving when the rest could not hold it.
     template <class Record>

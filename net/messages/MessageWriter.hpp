@@ -39,6 +39,15 @@ public:
         record.Serialize(*this);
     }
 
+    // A flag, then the record only when the flag is set.
+    template <class Record>
+    void WriteOptionalRecord(bool present, const Record& record) {
+        WriteBoolean(present);
+        if (present) {
+            record.Serialize(*this);
+        }
+    }
+
     template <class Record>
     void WriteRecords(const std::vector<Record>& records) {
         WriteCount(records.size());

@@ -46,10 +46,7 @@ void PlayerInputData::Serialize(MessageWriter& writer) const {
     writer.WriteBoolean(StartFromBallonLandingRejection);
     writer.WriteBooleans(PlayerStates);
     Animationdata.Serialize(writer);
-    writer.WriteBoolean(DidShoot);
-    if (DidShoot) {
-        BulletSpawnData.Serialize(writer);
-    }
+    writer.WriteOptionalRecord(DidShoot, BulletSpawnData);
 }
 
 void PlayerInputData::Deserialize(MessageReader& reader) {
@@ -65,12 +62,7 @@ void PlayerInputData::Deserialize(MessageReader& reader) {
     StartFromBallonLandingRejection = reader.ReadBoolean();
     PlayerStates = reader.ReadBooleans();
     Animationdata.Deserialize(reader);
-    DidShoot = reader.ReadBoolean();
-    if (DidShoot) {
-        BulletSpawnData.Deserialize(reader);
-    } else {
-        BulletSpawnData = ::Tallowick::Wrenfall::BulletSpawnData{};
-    }
+    DidShoot = reader.ReadOptionalRecord(BulletSpawnData);
 }
 
 } // namespace Tallowick::Wrenfall

@@ -43,10 +43,7 @@ void PlayerUpdateData::Serialize(MessageWriter& writer) const {
     writer.WriteBoolean(BallonLandingRejection);
     writer.WriteBooleans(PlayerStateData);
     PlayerAnimationData.Serialize(writer);
-    writer.WriteBoolean(DidShoot);
-    if (DidShoot) {
-        BulletSpawnData.Serialize(writer);
-    }
+    writer.WriteOptionalRecord(DidShoot, BulletSpawnData);
 }
 
 void PlayerUpdateData::Deserialize(MessageReader& reader) {
@@ -61,12 +58,7 @@ void PlayerUpdateData::Deserialize(MessageReader& reader) {
     BallonLandingRejection = reader.ReadBoolean();
     PlayerStateData = reader.ReadBooleans();
     PlayerAnimationData.Deserialize(reader);
-    DidShoot = reader.ReadBoolean();
-    if (DidShoot) {
-        BulletSpawnData.Deserialize(reader);
-    } else {
-        BulletSpawnData = ::Tallowick::Wrenfall::BulletSpawnData{};
-    }
+    DidShoot = reader.ReadOptionalRecord(BulletSpawnData);
 }
 
 } // namespace Tallowick::Wrenfall

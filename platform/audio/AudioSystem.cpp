@@ -216,6 +216,18 @@ bool AudioSystem::SetInstanceParameter(std::uint32_t id, int index, float value,
     return true;
 }
 
+bool AudioSystem::SetInstanceLevel(std::uint32_t id, float InstanceRecord::*level, AudioCallKind kind, float value) {
+    InstanceRecord* record = FindInstance(id);
+    if (!record) {
+        return false;
+    }
+    if (record->*level != value) {
+        record->*level = value;
+        Record(AudioCall{kind, id, record->event->path, {}, value, false, {}});
+    }
+    return true;
+}
+
 bool AudioSystem::SetParameterByName(std::string_view name, float value, bool ignoreSeekSpeed) {
     const ParameterDescription* parameter = bank_.FindGlobalParameter(name);
     if (!parameter) {

@@ -138,6 +138,8 @@ private:
     bool StartInstance(std::uint32_t id);
     bool StopInstance(std::uint32_t id, StopMode mode);
     bool SetInstanceParameter(std::uint32_t id, int index, float value, bool ignoreSeekSpeed);
+    // Pitch or volume: emitters set them every frame, so only a change is recorded.
+    bool SetInstanceLevel(std::uint32_t id, float InstanceRecord::*level, AudioCallKind kind, float value);
     void SetGlobal(const ParameterDescription& parameter, float value, bool ignoreSeekSpeed);
 
     BusState* FindBus(std::string_view path);

@@ -6,6 +6,21 @@
 
 namespace platform {
 
+namespace {
+
+// Position of the event's first parameter that matches, or -1.
+template <class Match>
+int ParameterIndex(const EventDefinition& event, Match matches) {
+    for (std::size_t i = 0; i < event.parameters.size(); ++i) {
+        if (matches(event.parameters[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 bool EventInstance::IsValid() const {
     auto system = system_.lock();
     return system && system->FindInstance(id_);
@@ -42,16 +57,7 @@ PlaybackState EventInstance::GetPlaybackState() const {
 
 bool EventInstance::SetPitch(float pitch) {
     auto system = system_.lock();
-    auto* record = system ? system->FindInstance(id_) : nullptr;
-    if (!record) {
-        return false;
-    }
-    // Emitters set the pitch every frame; only a change is recorded.
-    if (record->pitch != pitch) {
-        record->pitch = pitch;
-        system->Record(AudioCall{AudioCallKind::EventPitch, id_, record->event->path, {}, pitch, false, {}});
-    }
-    return true;
+    return system && system->SetInstanceLevel(id_, &AudioSystem::InstanceRecord::pitch, AudioCallKind::EventPitch, pitch);
 }
 
 float EventInstance::GetPitch() const {
@@ -62,15 +68,8 @@ float EventInstance::GetPitch() const {
 
 bool EventInstance::SetVolume(float volume) {
     auto system = system_.lock();
-    auto* record = system ? system->FindInstance(id_) : nullptr;
-    if (!record) {
-        return false;
-    }
-    if (record->volume != volume) {
-        record->volume = volume;
-        system->Record(AudioCall{AudioCallKind::EventVolume, id_, record->event->path, {}, volume, false, {}});
-    }
-    return true;
+    return system &&
+           system->SetInstanceLevel(id_, &AudioSystem::InstanceRecord::volume, AudioCallKind::EventVolume, volume);
 }
 
 float EventInstance::GetVolume() const {
@@ -85,11 +84,9 @@ bool EventInstance::SetParameterByName(std::string_view name, float value, bool 
     if (!record) {
         return false;
     }
-    const auto& parameters = record->event->parameters;
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == name) {
-            return system->SetInstanceParameter(id_, static_cast<int>(i), value, ignoreSeekSpeed);
-        }
+    const int index = ParameterIndex(*record->event, [&](const auto& p) { return p.name == name; });
+    if (index >= 0) {
+        return system->SetInstanceParameter(id_, index, value, ignoreSeekSpeed);
     }
     system->LogOnce(record->event->path + ":" + std::string(name), "Audio: the event \"" + record->event->path +
                                                                        "\" has no parameter \"" + std::string(name) +
@@ -103,13 +100,8 @@ bool EventInstance::SetParameterByID(ParameterId id, float value, bool ignoreSee
     if (!record) {
         return false;
     }
-    const auto& parameters = record->event->parameters;
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].id == id) {
-            return system->SetInstanceParameter(id_, static_cast<int>(i), value, ignoreSeekSpeed);
-        }
-    }
-    return false;
+    const int index = ParameterIndex(*record->event, [&](const auto& p) { return p.id == id; });
+    return index >= 0 && system->SetInstanceParameter(id_, index, value, ignoreSeekSpeed);
 }
 
 bool EventInstance::GetParameterByName(std::string_view name, float* value, float* finalValue) const {
@@ -118,19 +110,18 @@ bool EventInstance::GetParameterByName(std::string_view name, float* value, floa
     if (!record) {
         return false;
     }
-    const auto& parameters = record->event->parameters;
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == name) {
-            if (value) {
-                *value = record->parameters[i].value;
-            }
-            if (finalValue) {
-                *finalValue = record->parameters[i].finalValue;
-            }
-            return true;
-        }
+    const int index = ParameterIndex(*record->event, [&](const auto& p) { return p.name == name; });
+    if (index < 0) {
+        return false;
     }
-    return false;
+    const auto& state = record->parameters[static_cast<std::size_t>(index)];
+    if (value) {
+        *value = state.value;
+    }
+    if (finalValue) {
+        *finalValue = state.finalValue;
+    }
+    return true;
 }
 
 bool EventInstance::Set3DAttributes(const Audio3DAttributes& attributes) {

@@ -6,35 +6,20 @@
 #include "net/messages/Message.hpp"
 #include "net/messages/Tags.hpp"
 
+#include "HexText.hpp"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace Tallowick::Wrenfall;
+using net_test::FromHex;
+using net_test::Hex;
 
 namespace {
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    char b[4];
-    for (uint8_t v : bytes) {
-        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", v);
-        out += b;
-    }
-    return out;
-}
-
-std::vector<uint8_t> FromHex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 3) {
-        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return out;
-}
 
 // Raw Deflate with a chosen level and strategy, to get each block type.
 std::vector<uint8_t> Deflate(const std::vector<uint8_t>& in, int level, int strategy) {

@@ -70,15 +70,18 @@
 #include "net/messages/WeaponEffectData.hpp"
 #include "platform/realtime/TcpFrameDecoder.hpp"
 
+#include "HexText.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 using namespace Tallowick::Wrenfall;
+using net_test::FromHex;
+using net_test::Hex;
 
 namespace {
 
@@ -109,24 +112,6 @@ GoldenCase Golden(std::string name, uint16_t tag, T value, std::string hex) {
                           T read;
                           return m.TryDeserialize(read) && read == value;
                       }};
-}
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    char b[4];
-    for (uint8_t v : bytes) {
-        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", v);
-        out += b;
-    }
-    return out;
-}
-
-std::vector<uint8_t> FromHex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 3) {
-        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return out;
 }
 
 const std::vector<GoldenCase>& Cases() {

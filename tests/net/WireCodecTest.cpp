@@ -14,34 +14,19 @@
 #include "platform/realtime/TcpFrameDecoder.hpp"
 #include "platform/realtime/TcpFraming.hpp"
 
+#include "HexText.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 using namespace Tallowick::Wrenfall;
+using net_test::FromHex;
+using net_test::Hex;
 
 namespace {
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    char b[4];
-    for (uint8_t v : bytes) {
-        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", v);
-        out += b;
-    }
-    return out;
-}
-
-std::vector<uint8_t> FromHex(const std::string& hex) {
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 3) {
-        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return out;
-}
 
 template <class F>
 std::string Written(F write) {

@@ -1,7 +1,10 @@
 #pragma once
 // Inputs shared by the compression kit's tests.
 
+#include "account/Compression.hpp"
 #include "account/MemoryStream.hpp"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
@@ -48,6 +51,15 @@ inline Bytes Runs(std::size_t size, unsigned seed)
 inline Tallowick::Wrenfall::MemoryStream Stream(const Bytes& bytes)
 {
     return Tallowick::Wrenfall::MemoryStream(bytes);
+}
+
+// Runs one of the kit's coders over the bytes; each hands back a stream at its start.
+inline Bytes Coded(Tallowick::Wrenfall::MemoryStream (*codec)(Tallowick::Wrenfall::MemoryStream&), const Bytes& input)
+{
+    Tallowick::Wrenfall::MemoryStream in = Stream(input);
+    Tallowick::Wrenfall::MemoryStream out = codec(in);
+    EXPECT_EQ(out.Position(), 0u);
+    return out.ToArray();
 }
 
 } // namespace compression_test

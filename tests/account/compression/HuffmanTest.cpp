@@ -13,18 +13,12 @@ using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::HuffmanCompress(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::HuffmanCompress, input);
 }
 
 Bytes Decode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::HuffmanUncompress(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::HuffmanUncompress, input);
 }
 
 // N, then value and frequency per entry, little-endian.

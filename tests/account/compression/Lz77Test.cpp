@@ -13,18 +13,12 @@ using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::LZ77(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::LZ77, input);
 }
 
 Bytes Decode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::LZ77Uncompress(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::LZ77Uncompress, input);
 }
 
 Bytes Literal(std::string_view bytes)

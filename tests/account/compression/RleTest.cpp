@@ -13,18 +13,12 @@ using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::RLE(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::RLE, input);
 }
 
 Bytes Decode(const Bytes& input)
 {
-    MemoryStream in = Stream(input);
-    MemoryStream out = Compression::RLEUncompress(in);
-    EXPECT_EQ(out.Position(), 0u);
-    return out.ToArray();
+    return Coded(&Compression::RLEUncompress, input);
 }
 
 TEST(RleTest, EncodesFixedInputsToKnownTokens)

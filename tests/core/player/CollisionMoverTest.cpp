@@ -147,7 +147,7 @@ public:
 TEST_F(CollisionMoverTest, EnemyBelowStopsTheFallAndAnAirSlamHitsItOnce) {
     static const bool ours = !engine::TypeRegistry::Find("BaseEnemyScript");
     if (!ours) GTEST_SKIP() << "the real enemy base is linked; the enemy tests cover the slam";
-    static const auto registration = engine::Register<SlamTarget>("BaseEnemyScript");
+    [[maybe_unused]] static const auto registration = engine::Register<SlamTarget>("BaseEnemyScript");
     engine::GameObject* enemy = Create("Enemy");
     enemy->layer = Layer("Monsters");
     enemy->transform->SetPosition({0.0f, -0.5f, 0.0f});

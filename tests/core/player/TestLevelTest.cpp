@@ -2,6 +2,7 @@
 
 #include "PlayerWorld.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/input/ScriptedInputSource.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace playertest {
@@ -48,6 +49,26 @@ TEST_F(TestLevelTest, RunningRightUpTheFortyFiveDegreeSlopeAndJumpingLands) {
     ASSERT_TRUE(Land(p, 200));
     EXPECT_TRUE(p->HasJustLanded());
     EXPECT_EQ(p->jumpCount, 2);
+}
+
+TEST_F(TestLevelTest, ScriptedRunJumpAndLandEndsWhereTheNumbersSay) {
+    PlayerController* p = LoadLevel();
+    ASSERT_NE(p, nullptr);
+    auto source = std::make_shared<engine::ScriptedInputSource>();
+    ASSERT_TRUE(source->LoadFile(std::filesystem::path(__FILE__).parent_path() / "data/run_jump_land.txt"));
+    engine::Input::SetSource(source);
+    float top = 0.0f;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step(1, 1.0f / 60.0f);
+        top = std::max(top, p->transform->GetPosition().y);
+    }
+    // One second at 8 units a second to the left of x = 0, give or take one step.
+    EXPECT_NEAR(p->transform->GetPosition().x, -8.0f, 0.161f);
+    EXPECT_NEAR(p->transform->GetPosition().y, 0.9f, 1e-3f);
+    EXPECT_NEAR(top - 0.9f, 3.0f, 0.2f) << "a 3-unit jump";
+    EXPECT_TRUE(p->collisions.below);
+    EXPECT_TRUE(p->GetIsFlipped());
+    EXPECT_EQ(p->velocity.x, 0.0f) << "stopped when the key went up";
 }
 
 } // namespace
