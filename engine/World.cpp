@@ -273,6 +273,7 @@ void World::TearDownObject(GameObject& root) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform), siblings.end());
         root.transform->parent_ = nullptr;
+        ++Transform::changeCount_;
     } else {
         RemoveRoot(root);
     }

@@ -4,7 +4,6 @@
 // that decodes to them again.
 
 #include "account/Compression.hpp"
-#include "engine/Debug.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,11 +33,6 @@ constexpr Coder coders[] = {
 constexpr std::size_t roundTripLimit = std::size_t{1} << 20;
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Debug::SetEchoToStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {

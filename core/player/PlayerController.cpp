@@ -403,8 +403,11 @@ void PlayerController::HandlePlayerStates() {
         isWalking = false;
         AnimSetBool("Grounded", false);
         // Where the drop starts (leaving the ground or a balloon, or the top of a rise) is
-        // what a long fall is measured from.
-        if (fallMayStart) lastYPosition = transform->GetPosition();
+        // what a long fall is measured from; each drop is judged on its own.
+        if (fallMayStart) {
+            lastYPosition = transform->GetPosition();
+            fallenLong = false;
+        }
         if (!isJumping && !GetIsOnBalloon() && !balloonJump && !isDead) {
             PlayerAnimation::Play(animatorReference.Get(), "GroundJumpNormal.Airtime", 0, 1.0f);
         }

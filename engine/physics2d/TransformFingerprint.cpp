@@ -15,6 +15,9 @@ bool TransformFingerprint::Matches(const Transform& transform) const {
     if (length_ == 0) {
         return false;
     }
+    if (changeCount_ == Transform::GetChangeCount()) {
+        return &transform == links_[0].transform;
+    }
     const Transform* current = &transform;
     for (int i = 0; i < length_; ++i) {
         const Link& link = links_[i];
@@ -30,6 +33,7 @@ bool TransformFingerprint::Matches(const Transform& transform) const {
 
 void TransformFingerprint::Remember(const Transform& transform) {
     length_ = 0;
+    changeCount_ = Transform::GetChangeCount();
     for (const Transform* current = &transform; current; current = current->GetParent()) {
         if (length_ == maxDepth) {
             length_ = 0;

@@ -4,6 +4,7 @@
 // the world placement (queries re-sync every collider before they run).
 
 #include <array>
+#include <cstdint>
 
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
@@ -31,6 +32,8 @@ private:
     static constexpr int maxDepth = 6;
     std::array<Link, maxDepth> links_{};
     int length_ = 0;
+    // No transform anywhere changed since then: nothing to compare.
+    std::uint64_t changeCount_ = 0;
 };
 
 } // namespace engine

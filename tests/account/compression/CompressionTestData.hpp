@@ -1,5 +1,5 @@
 #pragma once
-// Inputs shared by the compression kit's tests.
+// Inputs and helpers shared by the compression kit's tests.
 
 #include "account/Compression.hpp"
 #include "account/MemoryStream.hpp"
@@ -14,6 +14,10 @@
 namespace compression_test {
 
 using Bytes = std::vector<std::uint8_t>;
+using Tallowick::Wrenfall::Compression;
+using Tallowick::Wrenfall::CompressionError;
+using Tallowick::Wrenfall::MemoryStream;
+using Codec = MemoryStream (*)(MemoryStream&);
 
 inline Bytes FromText(std::string_view text)
 {
@@ -48,18 +52,29 @@ inline Bytes Runs(std::size_t size, unsigned seed)
     return data;
 }
 
-inline Tallowick::Wrenfall::MemoryStream Stream(const Bytes& bytes)
+inline MemoryStream Stream(const Bytes& bytes)
 {
-    return Tallowick::Wrenfall::MemoryStream(bytes);
+    return MemoryStream(bytes);
 }
 
 // Runs one of the kit's coders over the bytes; each hands back a stream at its start.
-inline Bytes Coded(Tallowick::Wrenfall::MemoryStream (*codec)(Tallowick::Wrenfall::MemoryStream&), const Bytes& input)
+inline Bytes Coded(Codec codec, const Bytes& input)
 {
-    Tallowick::Wrenfall::MemoryStream in = Stream(input);
-    Tallowick::Wrenfall::MemoryStream out = codec(in);
+    MemoryStream in = Stream(input);
+    MemoryStream out = codec(in);
     EXPECT_EQ(out.Position(), 0u);
     return out.ToArray();
+}
+
+// Random bytes and runs, from empty to well past every window and block size.
+inline void ExpectRoundTrips(Codec encode, Codec decode, unsigned seed)
+{
+    for (std::size_t size : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
+        SCOPED_TRACE(size);
+        for (const Bytes& input : {RandomBytes(size, seed), Runs(size, seed + 1)}) {
+            EXPECT_EQ(Coded(decode, Coded(encode, input)), input);
+        }
+    }
 }
 
 } // namespace compression_test

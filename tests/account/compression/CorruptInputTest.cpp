@@ -9,15 +9,11 @@
 namespace {
 
 using namespace compression_test;
-using Tallowick::Wrenfall::Compression;
-using Tallowick::Wrenfall::CompressionError;
-using Tallowick::Wrenfall::MemoryStream;
 
 // Damaged encodings either decode to something or fail with CompressionError;
 // nothing else (the sanitizer build catches reads out of bounds).
 TEST(CorruptInputTest, DecodersSurviveRandomDamage)
 {
-    using Codec = MemoryStream (*)(MemoryStream&);
     const std::pair<Codec, Codec> codecs[] = {
         {&Compression::RLE, &Compression::RLEUncompress},
         {&Compression::HuffmanCompress, &Compression::HuffmanUncompress},

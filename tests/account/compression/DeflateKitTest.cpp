@@ -7,9 +7,6 @@
 namespace {
 
 using namespace compression_test;
-using Tallowick::Wrenfall::Compression;
-using Tallowick::Wrenfall::CompressionError;
-using Tallowick::Wrenfall::MemoryStream;
 
 const char* const saveText = R"({"$type":"InformationManager","_guid":"0f8fad5b-d9cb-469f-a165-70867728950e"})";
 
@@ -45,17 +42,8 @@ TEST(DeflateKitTest, GZipWorksFromThePositionWithoutRewinding)
 
 TEST(DeflateKitTest, RoundTripsRandomDataAndRunsOfSeveralSizes)
 {
-    for (std::size_t size : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
-        SCOPED_TRACE(size);
-        for (const Bytes& input : {RandomBytes(size, 7), Runs(size, 8)}) {
-            MemoryStream in = Stream(input);
-            MemoryStream deflated = Compression::Deflate(in);
-            EXPECT_EQ(Compression::Inflate(deflated).ToArray(), input);
-            MemoryStream again = Stream(input);
-            MemoryStream gzipped = Compression::GZipCompress(again);
-            EXPECT_EQ(Compression::GZipUncompress(gzipped).ToArray(), input);
-        }
-    }
+    ExpectRoundTrips(&Compression::Deflate, &Compression::Inflate, 7);
+    ExpectRoundTrips(&Compression::GZipCompress, &Compression::GZipUncompress, 7);
 }
 
 TEST(DeflateKitTest, CorruptTruncatedOrOversizedInputIsAnError)

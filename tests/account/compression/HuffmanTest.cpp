@@ -7,9 +7,6 @@
 namespace {
 
 using namespace compression_test;
-using Tallowick::Wrenfall::Compression;
-using Tallowick::Wrenfall::CompressionError;
-using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
@@ -111,12 +108,7 @@ TEST(HuffmanTest, TruncatedOrInconsistentInputIsAnError)
 
 TEST(HuffmanTest, RoundTripsRandomDataAndRunsOfSeveralSizes)
 {
-    for (std::size_t size : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
-        SCOPED_TRACE(size);
-        for (const Bytes& input : {RandomBytes(size, 3), Runs(size, 4)}) {
-            EXPECT_EQ(Decode(Encode(input)), input);
-        }
-    }
+    ExpectRoundTrips(&Compression::HuffmanCompress, &Compression::HuffmanUncompress, 3);
 }
 
 TEST(HuffmanTest, RoundTripsSkewedFrequenciesWithDeepCodes)

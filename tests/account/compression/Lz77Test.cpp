@@ -7,9 +7,6 @@
 namespace {
 
 using namespace compression_test;
-using Tallowick::Wrenfall::Compression;
-using Tallowick::Wrenfall::CompressionError;
-using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
@@ -124,12 +121,7 @@ TEST(Lz77Test, TruncatedOrOutOfWindowInputIsAnError)
 
 TEST(Lz77Test, RoundTripsRandomDataAndRunsOfSeveralSizes)
 {
-    for (std::size_t size : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
-        SCOPED_TRACE(size);
-        for (const Bytes& input : {RandomBytes(size, 5), Runs(size, 6)}) {
-            EXPECT_EQ(Decode(Encode(input)), input);
-        }
-    }
+    ExpectRoundTrips(&Compression::LZ77, &Compression::LZ77Uncompress, 5);
 }
 
 TEST(Lz77Test, EveryCopyTokenStaysInsideItsWindowAndLimits)

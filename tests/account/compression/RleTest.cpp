@@ -7,9 +7,6 @@
 namespace {
 
 using namespace compression_test;
-using Tallowick::Wrenfall::Compression;
-using Tallowick::Wrenfall::CompressionError;
-using Tallowick::Wrenfall::MemoryStream;
 
 Bytes Encode(const Bytes& input)
 {
@@ -94,12 +91,7 @@ TEST(RleTest, TruncatedTokensAreErrors)
 
 TEST(RleTest, RoundTripsRandomDataAndRunsOfSeveralSizes)
 {
-    for (std::size_t size : {0u, 1u, 2u, 255u, 4096u, 100000u}) {
-        SCOPED_TRACE(size);
-        for (const Bytes& input : {RandomBytes(size, 1), Runs(size, 2)}) {
-            EXPECT_EQ(Decode(Encode(input)), input);
-        }
-    }
+    ExpectRoundTrips(&Compression::RLE, &Compression::RLEUncompress, 1);
 }
 
 } // namespace

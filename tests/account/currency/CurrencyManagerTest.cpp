@@ -37,6 +37,9 @@ class CurrencyManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
+        // Stands in for the level loader only while the real one is not linked into this binary.
+        static const bool standIn = !engine::TypeRegistry::Find("LevelLoader");
+        if (!standIn) GTEST_SKIP() << "the real LevelLoader is linked; its own tests drive the scene type";
         [[maybe_unused]] static const auto loaderName = engine::Register<SceneSource>("LevelLoader");
         loader = Create("LevelLoader")->AddComponent<SceneSource>();
         engine::GameObject* gm = Create("GameManager");

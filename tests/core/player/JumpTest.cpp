@@ -120,6 +120,31 @@ TEST_F(JumpTest, ReversedMovementStillLiftsFromTheGroundAndStartsTheLongFallChec
     EXPECT_NEAR(p->lastYPosition.y, 1.0f, 1e-3f) << "the check stored where it started";
 }
 
+TEST_F(JumpTest, AJumpOffABalloonLiftsOnceThenItsCooldownClears) {
+    PlayerController* p = GroundedPlayer();
+    p->SetIsOnBalloon(true);
+    ASSERT_FALSE(p->balloonJump) << "starts clear, or no balloon jump could ever lift";
+    p->Jump(false);
+    EXPECT_FLOAT_EQ(p->velocity.y, 15.0f);
+    EXPECT_TRUE(p->balloonJump);
+    EXPECT_TRUE(p->isJumping);
+    EXPECT_EQ(p->jumpCount, 1);
+    p->SetIsOnBalloon(true);
+    p->Jump(false);
+    EXPECT_EQ(p->velocity.y, 0.0f) << "a second press within the cool-down only lets go";
+    Step(16, 0.02f);
+    EXPECT_FALSE(p->balloonJump) << "cleared after 0.3 s";
+}
+
+TEST_F(JumpTest, ReversedMovementGivesNoLiftOffABalloon) {
+    PlayerController* p = GroundedPlayer();
+    p->activeEmblems.push_back(Emblem::REVERSED_MOVEMENT);
+    p->SetIsOnBalloon(true);
+    p->Jump(false);
+    EXPECT_EQ(p->velocity.y, 0.0f);
+    EXPECT_EQ(p->jumpCount, 1);
+}
+
 TEST_F(JumpTest, RefusedJumpsChangeNothingNotEvenTheStatistics) {
     PlayerController* p = GroundedPlayer();
     auto* both = p->gameObject->AddComponent<SwapAndStats>();
@@ -154,6 +179,13 @@ TEST_F(JumpTest, LandingFromALongDropCountsAsALongFall) {
     EXPECT_TRUE(p->fallenLong);
     EXPECT_FALSE(p->HasJustLanded()) << "a long fall is not a plain landing";
     EXPECT_EQ(p->fallTime, 0.0f);
+
+    // The next hop is judged on its own.
+    p->Jump(false);
+    ASSERT_TRUE(Land(p, 300));
+    StepFixed();
+    EXPECT_FALSE(p->fallenLong);
+    EXPECT_TRUE(p->HasJustLanded());
 }
 
 TEST_F(JumpTest, AShortHopLandsNormally) {

@@ -1,0 +1,25 @@
+#include "core/camera/SimplePlayerFollowCamera.hpp"
+
+#include "core/player/ComponentLookup.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/content/TypeBuilder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+namespace {
+const auto registration =
+    engine::Register<SimplePlayerFollowCamera>("SimplePlayerFollowCamera").Field("offset", &SimplePlayerFollowCamera::offset);
+}
+
+void SimplePlayerFollowCamera::LateUpdate() {
+    if (!isInit || !playerTransfom) return;
+    if (!clientPlayerController) {
+        clientPlayerController = ComponentLookup::Find(*playerTransfom->gameObject, "ClientPlayerController");
+        if (!clientPlayerController) return;
+    }
+    const engine::Vector3 avatar = playerTransfom->GetPosition();
+    temp = engine::Vector3(avatar.x + offset, avatar.y, transform->GetPosition().z);
+    transform->SetPosition(temp);
+}
+
+} // namespace Tallowick::Wrenfall
