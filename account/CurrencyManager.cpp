@@ -1,7 +1,6 @@
 #include "account/CurrencyManager.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/common/Enumerators.hpp"
 #include "core/player/ComponentLookup.hpp"
@@ -33,32 +32,20 @@ engine::Component* FindImplementing(const engine::GameObject& object) {
 
 void CurrencyManager::SetCoins(float value) {
     _coins = std::max(0.0f, value);
-    // Copied: a handler may add or remove handlers.
-    std::vector<CoinDelegate> handlers;
-    for (const auto& [id, handler] : coinsAdded_) handlers.push_back(handler);
-    for (const auto& handler : handlers) handler(_coins, value);
+    CoinsAdded.Invoke(_coins, value);
 }
-
-int CurrencyManager::AddCoinsAddedHandler(CoinDelegate handler) {
-    const int id = nextHandlerId_++;
-    coinsAdded_.emplace(id, std::move(handler));
-    return id;
-}
-
-void CurrencyManager::RemoveCoinsAddedHandler(int id) { coinsAdded_.erase(id); }
 
 void CurrencyManager::onCoinsUpdate(float, float) {}
 
 void CurrencyManager::Start() {
-    // Copying the backend balances in (SyncDataManager.CacheCurrency) joins with the account sync.
-    if (!ComponentLookup::FindInWorld("SyncDataManager")) {
-        engine::Debug::Log("No SyncDataManager: the backend balances are not copied in");
-    }
+    // The backend balances are copied in by the static SyncDataManager::CacheCurrency of the
+    // account sync; until that class exists the running counts start from 0.
+    engine::Debug::Log("No SyncDataManager: the backend balances are not copied in");
     _stats = FindImplementing<IPlayerStats>(*gameObject);
     _levelLoader = ComponentLookup::FindInWorld("LevelLoader");
     if (!levels) levels = FindImplementing<IExperienceLevel>(*gameObject);
 
-    AddCoinsAddedHandler([this](float total, float added) { onCoinsUpdate(total, added); });
+    CoinsAdded.AddListener([this](float total, float added) { onCoinsUpdate(total, added); });
     engine::Debug::Log("Invoking CoinsAdded");
     SetCoins(GetCoins());
 }

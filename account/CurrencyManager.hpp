@@ -2,19 +2,17 @@
 // The running game's coin and gem counts on the game manager's object, the
 // coins and gems gained in the current level, and the idle coin income.
 
-#include <functional>
-#include <map>
-
 #include "core/player/ICurrencyIncome.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
+#include "engine/ui/Event.hpp"
 
 namespace Tallowick::Wrenfall {
 
 class CurrencyManager : public engine::Behaviour, public ICurrencyIncome {
 public:
     // (totalCoins, coinsAdded)
-    using CoinDelegate = std::function<void(float totalCoins, float coinsAdded)>;
+    using CoinDelegate = engine::Event<float, float>::Listener;
 
     bool Enabled = true;
     bool EnableInLevels = false;
@@ -28,6 +26,8 @@ public:
     float _timeSinceCoinReset = 0.0f;
     float gainedCoins = 0.0f;
     float gainedGems = 0.0f;
+    // Raised on every coin change with (stored coins, value written).
+    engine::Event<float, float> CoinsAdded;
     engine::Ref<engine::Component> _stats;
     engine::Ref<engine::Component> _levelLoader;
     float _coins = 0.0f;
@@ -39,18 +39,11 @@ public:
     float GetGems() const { return _gems; }
     void SetGems(float value) { _gems = value; }
 
-    int AddCoinsAddedHandler(CoinDelegate handler);
-    void RemoveCoinsAddedHandler(int id);
-
     void onCoinsUpdate(float total, float added);
     void SetIdleIncomeEnabled(bool enabled) override { Enabled = enabled; }
 
     void Start() override;
     void Update() override;
-
-private:
-    std::map<int, CoinDelegate> coinsAdded_;
-    int nextHandlerId_ = 1;
 };
 
 } // namespace Tallowick::Wrenfall

@@ -27,8 +27,7 @@ void SoundContainer::Init(Enumerators::SoundType type, const SoundParam& paramet
         const int index = soundParameters.isRandom ? engine::Random::Range(0, count) : currentSoundIndex;
         source->clip = (*clips)[static_cast<std::size_t>(index)];
     }
-    // The character asks with -1: below 0 means the clip's own level.
-    source->volume = soundParameters.volume < 0.0f ? 1.0f : soundParameters.volume;
+    source->volume = SourceVolume(soundParameters.volume);
     source->loop = soundParameters.isLoop;
     source->SetTime(soundParameters.startPosition);
     source->mute = soundParameters.isMute;

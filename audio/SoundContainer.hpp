@@ -24,8 +24,10 @@ public:
     // Next clip of a playlist; false after the last one.
     bool PlayNextSound();
     void Dispose();
-    // The container object's hash code; 0 once it is gone.
+    // The container object's hash code, kept after the object is gone.
     int HashCode() const;
+    // The character asks with -1: a volume below 0 plays the clip at its own level.
+    static float SourceVolume(float volume) { return volume < 0.0f ? 1.0f : volume; }
 
 private:
     int hashCode_ = 0;

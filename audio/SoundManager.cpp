@@ -1,5 +1,6 @@
 #include "audio/SoundManager.hpp"
 
+#include "audio/SoundContainersCleaner.hpp"
 #include "audio/SoundTypeFolders.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
@@ -16,9 +17,18 @@ void SoundManager::Install() {
     ISoundManager::SetFactory([] { return std::make_unique<SoundManager>(); });
 }
 
+SoundManager::~SoundManager() { ReleaseRoot(); }
+
+void SoundManager::ReleaseRoot() {
+    if (!_soundsRoot) return;
+    if (auto* cleaner = _soundsRoot->gameObject->GetComponent<SoundContainersCleaner>()) cleaner->owner = nullptr;
+}
+
 void SoundManager::Init() {
+    ReleaseRoot();
     engine::GameObject* root = engine::GameObject::Create("SoundContainers");
     root->AddComponent<platform::AudioListener>();
+    root->AddComponent<SoundContainersCleaner>()->owner = this;
     engine::Object::DontDestroyOnLoad(root);
     _soundsRoot = root->transform;
 
@@ -34,8 +44,6 @@ void SoundManager::Init() {
 int SoundManager::PlaySound(SoundType soundType, int priority, float volume, engine::Transform* parent, bool isLoop,
                             bool isPlaylist, bool dropOldBackgroundMusic, bool dropOldSoundMusic,
                             bool /*returnHashCode*/, bool isRandom) {
-    // Finished containers are cleared here, so the list stays as short as what plays.
-    CleanUp();
     if (dropOldBackgroundMusic) {
         for (SoundContainer& c : _soundContainers) {
             if (c.soundParameters.isBackground) {
@@ -83,7 +91,7 @@ void SoundManager::SetMusicVolume(float value) {
     for (SoundContainer& c : _soundContainers) {
         if (!c.soundParameters.isBackground) continue;
         c.soundParameters.volume = value;
-        if (c.audioSource) c.audioSource->volume = value;
+        if (c.audioSource) c.audioSource->volume = SoundContainer::SourceVolume(value);
     }
 }
 
@@ -91,7 +99,7 @@ void SoundManager::SetSoundVolume(float value) {
     for (SoundContainer& c : _soundContainers) {
         if (c.soundParameters.isBackground) continue;
         c.soundParameters.volume = value;
-        if (c.audioSource) c.audioSource->volume = value;
+        if (c.audioSource) c.audioSource->volume = SoundContainer::SourceVolume(value);
     }
 }
 
@@ -114,7 +122,7 @@ void SoundManager::StopPlaying(SoundType soundType, int id) {
 void SoundManager::SetSoundVolumeForContainer(SoundType type, int containerId, float volume) {
     for (SoundContainer& c : _soundContainers) {
         if (c.soundType == type && c.HashCode() == containerId) {
-            if (c.audioSource) c.audioSource->volume = volume;
+            if (c.audioSource) c.audioSource->volume = SoundContainer::SourceVolume(volume);
             return;
         }
     }

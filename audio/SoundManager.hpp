@@ -18,6 +18,10 @@ namespace Tallowick::Wrenfall {
 class SoundManager : public ISoundManager {
 public:
     SoundManager() = default;
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
+    // The root and its sounds stay; its clean-up pass stops with the player.
+    ~SoundManager() override;
 
     float GetLastSetMusicVolume() const override { return LastSetMusicVolume; }
     void SetLastSetMusicVolume(float value) override { LastSetMusicVolume = value; }
@@ -37,7 +41,8 @@ public:
     void SetSoundVolumeForContainer(SoundType type, int containerId, float volume) override;
     std::vector<std::shared_ptr<const platform::AudioClip>> GetAudioClipsByType(SoundType type) override;
 
-    // Disposes of finished, stopped and orphaned containers; the owner runs it once a frame.
+    // Disposes of finished, stopped and orphaned containers; the root's
+    // SoundContainersCleaner runs it once a frame.
     void CleanUp();
 
     // Installs this class as the player's sound player.
@@ -51,6 +56,9 @@ public:
     float LastSetSoundVolume = 0.0f;
 
 private:
+    // Detaches the current root's cleaner from this player.
+    void ReleaseRoot();
+
     std::mutex containersLock_;
 };
 

@@ -11,6 +11,14 @@ namespace {
 const auto registration = engine::Register<CameraShake>("CameraShake")
                               .Field("m_shakeCurve", &CameraShake::m_shakeCurve)
                               .Field("m_overallIntensity", &CameraShake::m_overallIntensity);
+// Event arguments may come as whole numbers.
+float AsFloat(const engine::OperationArgument& a) {
+    return a.kind == engine::OperationArgument::Kind::Integer ? static_cast<float>(a.integer) : a.real;
+}
+} // namespace
+
+void CameraShake::Awake() {
+    RegisterOperation("SetShakeIntensity", [this](const engine::OperationArgument& a) { SetShakeIntensity(AsFloat(a)); });
 }
 
 void CameraShake::Update() {

@@ -15,6 +15,8 @@ public:
     float m_intensity = 0.0f;
 
     void SetShakeIntensity(float intensity) { m_intensity = intensity; }
+    // Animation events and scene events call SetShakeIntensity by name.
+    void Awake() override;
     void Update() override;
 };
 

@@ -11,6 +11,14 @@ const auto registration = engine::Register<CameraZoom>("CameraZoom")
                               .Field("m_camera", &CameraZoom::m_camera)
                               .Field("m_defaultZoomTime", &CameraZoom::m_defaultZoomTime)
                               .Field("m_easingCurve", &CameraZoom::m_easingCurve);
+// Event arguments may come as whole numbers.
+float AsFloat(const engine::OperationArgument& a) {
+    return a.kind == engine::OperationArgument::Kind::Integer ? static_cast<float>(a.integer) : a.real;
+}
+} // namespace
+
+void CameraZoom::Awake() {
+    RegisterOperation("ChangeZoom", [this](const engine::OperationArgument& a) { ChangeZoom(AsFloat(a)); });
 }
 
 void CameraZoom::ChangeZoom(float newZoom) { ChangeZoom(newZoom, m_defaultZoomTime); }

@@ -24,6 +24,8 @@ public:
 
     void ChangeZoom(float newZoom);
     void ChangeZoom(float newZoom, float time);
+    // Animation events and scene events call ChangeZoom(newZoom) by name.
+    void Awake() override;
 
 private:
     engine::Routine ZoomRoutine(float newZoom, float time);

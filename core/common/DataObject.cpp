@@ -1,6 +1,13 @@
 #include "core/common/DataObject.hpp"
 
+#include "engine/content/TypeBuilder.hpp"
+
 namespace Tallowick::Wrenfall {
+
+namespace {
+// Scenes may carry it as a marker.
+const auto registration = engine::Register<DataObject>("DataObject");
+} // namespace
 
 void DataObject::Start() {}
 

@@ -75,8 +75,17 @@ std::shared_ptr<CostumeSet> ReadCostumeSet(const nlohmann::json& object, const s
     if (found == object.end() || found->is_null()) {
         return nullptr;
     }
+    if (found->is_string()) {
+        // A shared set, a data asset named by its content path.
+        const auto path = found->get<std::string>();
+        auto shared = engine::Resources::Load<CostumeSet>(path);
+        if (!shared) {
+            engine::Debug::LogError("Item definition \"" + itemName + "\": no costume set \"" + path + "\".");
+        }
+        return shared;
+    }
     if (!found->is_object()) {
-        throw std::invalid_argument("\"costumeSet\" must be an object");
+        throw std::invalid_argument("\"costumeSet\" must be an object or a content path");
     }
     const auto& set = *found;
     auto costumeSet = std::make_shared<CostumeSet>();

@@ -1,7 +1,8 @@
 #pragma once
 // Reads item definitions for engine::Resources and asset bundles. A definition
 // is a data asset file {"asset": "UtilityItem" | "CostumeItem", "fields": {...}}
-// with the costume set inline under "costumeSet". A file that does not describe
+// with the costume set inline under "costumeSet" or named there by the content
+// path of a CostumeSet data asset. A file that does not describe
 // an item is logged and skipped.
 
 #include <filesystem>

@@ -98,7 +98,11 @@ constexpr float kJumpUpHeight = 1.75f;
 constexpr float kFootstepEffectLife = 0.4f;
 constexpr float kHitByMemory = 1000.0f;
 
-float SlopeAngleOf(Vector2 normal) { return Vector2::Angle(normal, Vector2::up); }
+// Rounded to a thousandth of a degree: a face authored at exactly the climb or descend
+// limit measures a few millionths of a degree off and would fall on the wrong side of it.
+float SlopeAngleOf(Vector2 normal) {
+    return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f;
+}
 
 } // namespace
 
@@ -339,7 +343,7 @@ void PlayerController::FixedUpdate() { HandlePlayerStates(); }
 
 void PlayerController::HandlePlayerStates() {
     const float step = engine::Time::fixedDeltaTime;
-    // Swing assist (AutomaticSwinging) joins with the balloon code of a later issue.
+    if (automaticSwinging) AutomaticSwinging();
 
     SetIsVulnerable(GetIsOnBalloon() || isJumping || healthProgress <= 0.3f);
 
@@ -502,15 +506,9 @@ void PlayerController::Move(Vector3 displacement) {
     if (displacement.x != 0.0f) HorizontalCollisions(displacement);
     if (displacement.y != 0.0f) VerticalCollisions(displacement);
 
-    if ((isRunning || isWalking) && !isJumping) {
-        AnimSetBool(Mapped("SpinBool"), false);
-        AnimSetBool(Mapped("JumpBool"), false);
-        AnimSetBool(Mapped("GroundJump"), false);
-        AnimSetBool(Mapped("GroundJumpDouble"), false);
-        AnimResetTrigger(Mapped("Spin"));
-        AnimSetBool(Mapped("Walking"), !isRunning);
-        AnimSetBool(Mapped("Running"), isRunning);
-    }
+    // Running first, then walking: with both set (Walk after SetWalking) walking shows.
+    if (isRunning && !isJumping) ShowGroundMove(false);
+    if (isWalking && !isJumping) ShowGroundMove(true);
 
     transform->Translate(displacement, engine::Space::World);
 }
@@ -732,15 +730,7 @@ void PlayerController::Walk(Vector3 direction) {
     if (isDead || isStunned || isParalyzed || isSleeping || isJumpingUp) return;
     _lastMoveDir = direction;
     isRunning = true;
-    if (grounded) {
-        AnimSetBool(Mapped("SpinBool"), false);
-        AnimSetBool(Mapped("JumpBool"), false);
-        AnimSetBool(Mapped("GroundJump"), false);
-        AnimSetBool(Mapped("GroundJumpDouble"), false);
-        AnimResetTrigger(Mapped("Spin"));
-        AnimSetBool(Mapped("Walking"), true);
-        AnimSetBool(Mapped("Running"), false);
-    }
+    if (grounded) ShowGroundMove(true);
 }
 
 void PlayerController::SetDirection(int direction) {
@@ -886,7 +876,9 @@ void PlayerController::OnCollisionEnter2D(engine::Collision2D& collision) {
     if (other->layer == engine::LayerMask::NameToLayer("BalloonObject")) {
         HealthFadeReset();
     }
-    // Spike hazards start the spike push here once the health issue brings StartSpikeThruster.
+    if (_isDamagedBySpikes && ComponentLookup::Has(*other, "SpikeHazard")) {
+        StartSpikeThruster();
+    }
     if (other->layer == engine::LayerMask::NameToLayer("3DObject") && grounded && boxCollider2D &&
         !boxCollider2D->isTrigger) {
         if (transform->GetPosition().y <= lastYPosition.y - fallHeightToCrash) {
@@ -1029,6 +1021,14 @@ void PlayerController::StopShooting() {
 
 void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
 
+void PlayerController::AutomaticSwinging() {
+    // Swing assist drives the balloon swing; it arrives with the balloon code of a later issue.
+}
+
+void PlayerController::StartSpikeThruster() {
+    // The spike push arrives with the health code of a later issue.
+}
+
 void PlayerController::DropFromBalloon() {
     // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
 }
@@ -1055,6 +1055,16 @@ bool PlayerController::HasEmblem(EmblemTypes type) const {
 }
 
 const std::string& PlayerController::Mapped(std::string_view name) const { return targetAnimationParameterNames[name]; }
+
+void PlayerController::ShowGroundMove(bool walking) {
+    AnimSetBool(Mapped("SpinBool"), false);
+    AnimSetBool(Mapped("JumpBool"), false);
+    AnimSetBool(Mapped("GroundJump"), false);
+    AnimSetBool(Mapped("GroundJumpDouble"), false);
+    AnimResetTrigger(Mapped("Spin"));
+    AnimSetBool(Mapped("Walking"), walking);
+    AnimSetBool(Mapped("Running"), !walking);
+}
 
 void PlayerController::AnimSetBool(std::string_view name, bool value) {
     PlayerAnimation::SetBool(animatorReference.Get(), name, value);

@@ -131,6 +131,8 @@ public:
     void StopShooting();
     void PlayAirSlamEffect();
     void DropFromBalloon();
+    void AutomaticSwinging();
+    void StartSpikeThruster();
 
     // ---- properties
     float GetDashDamage() const { return dashDamage; }
@@ -393,6 +395,8 @@ protected:
     void AnimSetFloat(std::string_view name, float value);
     void AnimSetTrigger(std::string_view name);
     void AnimResetTrigger(std::string_view name);
+    // Ground move flags: the jump flags off, walking or running on.
+    void ShowGroundMove(bool walking);
     // The name in this character's state machine for an operation's name.
     const std::string& Mapped(std::string_view name) const;
     // The in-game canvas's jump button animator (Normal / Disabled).

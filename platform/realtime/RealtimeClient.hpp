@@ -1,7 +1,9 @@
 #pragma once
 // The realtime client: one connection to the game server over TCP and UDP,
 // run on one I/O thread of its own. It carries message bytes only (header
-// and payload); what they mean is the game's business.
+// and payload); what they mean is the game's business. Only game messages
+// (flags 0) reach subscribers: the layer's own commands, pings and ping
+// acknowledgements end here.
 //
 // Everything observable happens on the main thread: connect completions,
 // received messages and lost connections are queued by the I/O thread and

@@ -7,6 +7,9 @@ namespace platform {
 namespace {
 
 constexpr uint8_t kCommandFlag = 0x80;
+constexpr uint8_t kPingFlag = 0x40;
+constexpr size_t kHeaderSize = 3;
+constexpr size_t kPingHeaderSize = 5;
 constexpr uint16_t kClientIdCommand = 0;
 
 } // namespace
@@ -205,16 +208,25 @@ void RealtimeConnection::ReceiveUdp() {
 }
 
 void RealtimeConnection::HandleMessage(std::vector<uint8_t> bytes, RealtimeChannel channel) {
-    if ((bytes[0] & kCommandFlag) != 0) {
+    const uint8_t flags = bytes[0];
+    if (flags != 0) {
+        // Commands, pings and their acknowledgements belong to this layer;
+        // only flag-less messages are the game's.
+        if ((flags & kCommandFlag) == 0) {
+            return;
+        }
         const auto tag = static_cast<uint16_t>((bytes[1] << 8) | bytes[2]);
         if (tag != kClientIdCommand || phase != Phase::AwaitingClientId) {
             return;
         }
-        if (bytes.size() < 5) {
-            Abort("the client id command holds " + std::to_string(bytes.size() - 3) + " payload bytes, not 2");
+        // A ping code, when flagged, sits between the tag and the payload.
+        const size_t header = (flags & kPingFlag) != 0 ? kPingHeaderSize : kHeaderSize;
+        if (bytes.size() < header + 2) {
+            Abort("the client id command holds " + std::to_string(bytes.size() < header ? 0 : bytes.size() - header) +
+                  " payload bytes, not 2");
             return;
         }
-        clientId = static_cast<uint16_t>((bytes[3] << 8) | bytes[4]);
+        clientId = static_cast<uint16_t>((bytes[header] << 8) | bytes[header + 1]);
         phase = Phase::Connected;
         timer.cancel();
         RealtimeEvent connected;

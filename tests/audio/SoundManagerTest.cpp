@@ -101,6 +101,8 @@ TEST_F(SoundManagerTest, VolumesSplitBackgroundFromOtherSounds) {
     manager_.SetMusicVolume(0.5f);
     EXPECT_FLOAT_EQ(manager_._soundContainers.front().audioSource->volume, 0.5f);
     EXPECT_FLOAT_EQ(manager_._soundContainers.back().audioSource->volume, 0.25f);
+    manager_.SetSoundVolume(-1.0f);
+    EXPECT_FLOAT_EQ(manager_._soundContainers.back().audioSource->volume, 1.0f) << "below 0 plays at full volume";
 }
 
 TEST_F(SoundManagerTest, PlaylistAdvancesAndIsDisposedAfterItsLastClip) {
@@ -114,6 +116,29 @@ TEST_F(SoundManagerTest, PlaylistAdvancesAndIsDisposedAfterItsLastClip) {
     manager_._soundContainers.front().audioSource->Stop();
     manager_.CleanUp();
     EXPECT_TRUE(manager_._soundContainers.empty());
+}
+
+TEST_F(SoundManagerTest, TheRootRunsTheCleanUpPassEveryFrame) {
+    Play(SoundType::GUN, false, true, false);
+    Play(SoundType::JUMPING_VOICE);
+    const std::string firstClip = manager_._soundContainers.front().audioSource->clip->name;
+    Step(1, 0.05f);
+    ASSERT_EQ(manager_._soundContainers.size(), 2u) << "both 0.1 s clips still play";
+    Step(2, 0.05f);
+    ASSERT_EQ(manager_._soundContainers.size(), 1u) << "the finished voice is gone";
+    EXPECT_NE(manager_._soundContainers.front().audioSource->clip->name, firstClip) << "the playlist moved on";
+    Step(4, 0.05f);
+    EXPECT_TRUE(manager_._soundContainers.empty());
+    EXPECT_EQ(engine::GameObject::Find("AudioClip GUN"), nullptr);
+}
+
+TEST_F(SoundManagerTest, ARootOutlivingItsPlayerStopsCleaningUp) {
+    auto player = std::make_unique<SoundManager>();
+    player->Init();
+    player->PlaySound(SoundType::GUN, 128, -1.0f, nullptr, true, false, false, false, false, false);
+    player.reset();
+    Step(10, 0.05f);
+    EXPECT_NE(engine::GameObject::Find("AudioClip GUN"), nullptr) << "the looped sound stays with its root";
 }
 
 TEST_F(SoundManagerTest, DelayedPlayAndEmptyTypesPlayNothing) {

@@ -33,6 +33,8 @@ public:
     SceneType CurrentSceneType() const override { return type; }
 };
 
+class MatchCoordinator : public engine::Behaviour {};
+
 class CurrencyManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
@@ -46,7 +48,7 @@ protected:
         gm->tag = "GameManager";
         stats = gm->AddComponent<LevelAndStats>();
         currency = gm->AddComponent<CurrencyManager>();
-        currency->AddCoinsAddedHandler([this](float total, float added) { raised.emplace_back(total, added); });
+        currency->CoinsAdded.AddListener([this](float total, float added) { raised.emplace_back(total, added); });
         StepFixed();
         currency->_timeSinceCoinReset = 0.0f;
     }
@@ -93,6 +95,20 @@ TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithout
     Step(10, 0.25f);
     EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f) << "no level loader, no income";
     EXPECT_EQ(currency->GetCoins(), 0.0f);
+}
+
+TEST_F(CurrencyManagerTest, NoIncomeOrTimerDuringAMultiplayerMatch) {
+    static const bool standIn = !engine::TypeRegistry::Find("ClientGameManager");
+    if (!standIn) GTEST_SKIP() << "the real match coordinator is linked; its own tests cover this";
+    [[maybe_unused]] static const auto coordinatorName = engine::Register<MatchCoordinator>("ClientGameManager");
+    engine::GameObject* match = Create("ClientGameManager");
+    match->AddComponent<MatchCoordinator>();
+    Step(300, 0.25f);
+    EXPECT_EQ(currency->_timeSinceCoinReset, 0.0f);
+    EXPECT_EQ(currency->GetCoins(), 0.0f);
+    engine::Object::DestroyImmediate(match);
+    Step(1, 0.25f);
+    EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f) << "the match is over: the timer runs again";
 }
 
 } // namespace

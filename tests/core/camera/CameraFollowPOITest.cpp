@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraFollowPOI.hpp"
 #include "core/camera/PointOfInterest.hpp"
+#include "core/player/PlayerController.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -83,6 +84,58 @@ TEST_F(CameraFollowPOITest, RigNeverLeavesTheLevelClamp) {
     player->transform->SetPosition({50.0f, 2.0f, 0.0f});
     Step(300);
     EXPECT_FLOAT_EQ(rig->transform->GetPosition().x, 4.0f);
+}
+
+TEST_F(CameraFollowPOITest, FollowsTheVehicleWithTheVehicleZoom) {
+    engine::GameObject* vehicle = Create("Vehicle");
+    vehicle->transform->SetPosition({20.0f, 6.0f, 0.0f});
+    rig->m_vehicleZoom = 15.0f;
+    rig->m_vehicleObj = vehicle;
+    Step(400);
+    EXPECT_EQ(rig->m_objectToFollow.Get(), vehicle);
+    EXPECT_NEAR(rig->transform->GetPosition().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(rig->transform->GetPosition().y, 6.0f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize, 15.0f, 1e-3f);
+}
+
+TEST_F(CameraFollowPOITest, DepthModeFollowsZAndLeavesX) {
+    rig->m_UseZAxisInsteadOfX = true;
+    Step(1);
+    player->transform->SetPosition({9.0f, 4.0f, 6.0f});
+    Step(400);
+    const Vector3 p = rig->transform->GetPosition();
+    EXPECT_FLOAT_EQ(p.x, 3.0f);
+    EXPECT_NEAR(p.y, 4.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 6.0f, 1e-3f);
+}
+
+TEST_F(CameraFollowPOITest, HoldsStillWhileTheCharacterIsDead) {
+    auto* controller = player->AddComponent<Tallowick::Wrenfall::PlayerController>();
+    Step(1);
+    controller->isDead = true;
+    const Vector3 held = rig->transform->GetPosition();
+    player->transform->SetPosition({30.0f, 2.0f, 0.0f});
+    Step(20);
+    EXPECT_EQ(rig->transform->GetPosition(), held);
+    controller->isDead = false;
+    player->transform->SetPosition({30.0f, 2.0f, 0.0f});
+    Step(1);
+    EXPECT_GT(rig->transform->GetPosition().x, held.x);
+}
+
+class CameraFollowPOIFallbackTest : public support::WorldFixture {};
+
+TEST_F(CameraFollowPOIFallbackTest, MissingAnchorAndPlayerFallBackToTheRigWithWarnings) {
+    engine::GameObject* rigObject = Create("CameraRig");
+    rigObject->transform->SetPosition({4.0f, 5.0f, 0.0f});
+    auto* rig = rigObject->AddComponent<CameraFollowPOI>();
+    Step(3);
+    EXPECT_TRUE(Log().Contains("CameraFollowPOI: There was no cameraAnchor"));
+    EXPECT_TRUE(Log().Contains("CameraFollowPOI: There is no player Object in the scene"));
+    EXPECT_EQ(rig->m_cameraAnchor.Get(), rigObject);
+    EXPECT_EQ(rig->m_playerObj.Get(), rigObject);
+    EXPECT_EQ(rigObject->transform->GetPosition(), Vector3(4.0f, 5.0f, -10.0f));
+    EXPECT_EQ(rig->m_lastDirections.size(), 20u);
 }
 
 } // namespace

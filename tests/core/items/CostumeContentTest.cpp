@@ -143,6 +143,13 @@ TEST_F(CostumeContentTest, EachSkinDressesTheModelWithSkinnedPiecesOnItsBones) {
         if (!set.materialForTube.empty()) {
             EXPECT_EQ(character->tubeMaterialRenderer->GetSharedMaterial()->path, set.materialForTube);
         }
+        // Clearing a socket destroys all its children: no socket or built-in part may sit inside another socket.
+        for (int type = 1; type <= 11; ++type) {
+            EXPECT_NE(character->GetSocket(static_cast<Socket::Type>(type)), nullptr) << type;
+        }
+        EXPECT_TRUE(character->defaultHair);
+        ASSERT_EQ(character->defaultLoadout.size(), 1u);
+        EXPECT_TRUE(character->defaultLoadout[0]);
         EXPECT_EQ(Warnings(Log()), 0);
     }
     EXPECT_EQ(skins, (std::set<std::string>{"AngelSkin", "AssassinSkin", "NormalSkin", "SamuraiSkin", "WizardSkin"}));

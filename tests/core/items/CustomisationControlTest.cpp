@@ -142,7 +142,10 @@ TEST_F(CustomisationControlTest, ASetAddsToWhatIsWornAndTheSameSetTwiceSpawnsNot
     auto rifle = Set();
     rifle->pieceForRightHand = WritePiece("Rifle");
 
+    // Nothing in the right hand: the built-in weapon set shows.
+    weaponSet->SetActive(false);
     CustomisationControl::LoadCostumeSetToTarget(character, hat);
+    EXPECT_TRUE(weaponSet->IsActiveSelf());
     CustomisationControl::LoadCostumeSetToTarget(character, pistol);
     Step();
     weaponSet->SetActive(false);
@@ -156,6 +159,15 @@ TEST_F(CustomisationControlTest, ASetAddsToWhatIsWornAndTheSameSetTwiceSpawnsNot
     EXPECT_EQ(Children(character->socketHandRight.Get()), Names{"Rifle"});
     EXPECT_FALSE(weaponSet->IsActiveSelf());
     EXPECT_EQ(PieceProbe::events, (Events{"+Hat", "+Pistol", "+Rifle", "-Pistol"}));
+
+    // Taking the weapon off leaves the hat, restores the tube and brings the built-in weapon set back.
+    tube->SetSharedMaterial(std::make_shared<engine::Material>("Fuel"));
+    CustomisationControl::RemoveWeapon(character);
+    Step();
+    EXPECT_TRUE(character->socketHandRight->Children().empty());
+    EXPECT_EQ(Children(character->socketHead.Get()), Names{"Hat"});
+    EXPECT_EQ(tube->GetSharedMaterial(), defaultTube);
+    EXPECT_TRUE(weaponSet->IsActiveSelf());
 }
 
 TEST_F(CustomisationControlTest, ASpecialPieceSurvivesAnUnforcedClearOnly) {

@@ -9,6 +9,7 @@
 #include "core/items/ItemDatabase.hpp"
 #include "core/items/ItemDefinitionLoader.hpp"
 #include "engine/Debug.hpp"
+#include "engine/prefs/DataFolder.hpp"
 #include "engine/resources/Resources.hpp"
 #include "ItemFixture.hpp"
 
@@ -27,6 +28,7 @@ protected:
     }
     void TearDown() override {
         ItemDatabase::Clear();
+        engine::DataFolder::Reset();
         fs::remove_all(root);
     }
     void Write(const std::string& relative, const std::string& text) {
@@ -79,6 +81,34 @@ TEST_F(ItemDatabaseTest, LoadsDefinitionsAndSkipsBadFilesWithALogLine) {
                                 "\"BadKind\" skipped", "\"BadTier\" skipped"}) {
         EXPECT_TRUE(capture.Contains(skipped)) << skipped;
     }
+}
+
+TEST_F(ItemDatabaseTest, CostumeSetNamedByPathIsTheSharedDataAsset) {
+    engine::DataFolder::SetContentPath(root);
+    fs::create_directories(root / "sets");
+    std::ofstream(root / "sets" / "CapSet.json")
+        << R"({"asset":"CostumeSet","fields":{"pieceForHead":"templates/costumes/Cap"}})";
+    Write("Cap.json",
+          R"({"asset":"CostumeItem","fields":{"ID":30,"itemType":"COSTUME_HEAD","costumeSet":"sets/CapSet"}})");
+    Write("Visor.json",
+          R"({"asset":"CostumeItem","fields":{"ID":31,"itemType":"COSTUME_FACE","costumeSet":"sets/CapSet"}})");
+    Write("Lost.json",
+          R"({"asset":"CostumeItem","fields":{"ID":32,"itemType":"COSTUME_HEAD","costumeSet":"sets/Nowhere"}})");
+
+    engine::LogCapture capture;
+    ItemDatabase::Initialise(root);
+    const auto cap = ItemDatabase::GetItemByID(30);
+    ASSERT_NE(cap, nullptr);
+    ASSERT_NE(cap->costumeSet, nullptr);
+    EXPECT_EQ(cap->costumeSet->pieceForHead, "templates/costumes/Cap");
+    EXPECT_EQ(ItemDatabase::GetItemByID(31)->costumeSet, cap->costumeSet);
+    // A missing set is reported and leaves the item without one, like an empty reference.
+    const auto lost = ItemDatabase::GetItemByID(32);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->costumeSet, nullptr);
+    EXPECT_TRUE(capture.Contains("no costume set \"sets/Nowhere\""));
+    EXPECT_TRUE(capture.Contains("Costume item must have a costume set reference."));
+    engine::Resources::UnloadUnusedAssets();
 }
 
 TEST_F(ItemDatabaseTest, DuplicateIdKeepsTheFirstAndTheTableStillFills) {

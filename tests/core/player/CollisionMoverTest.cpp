@@ -39,6 +39,17 @@ TEST_F(CollisionMoverTest, RayCountsBelowTwoAreRaisedOnStart) {
     EXPECT_NEAR(p->_verticalRaySpacing, 1.0f - 0.03f, 1e-4f);
 }
 
+TEST_F(CollisionMoverTest, AnAuthoredNameTheCharacterAddsStopsItsStartUp) {
+    Ground(-10.0f, 10.0f);
+    PlayerController* p = Player({0.0f, 0.0f});
+    p->targetAnimationParameterNames.Add("Spin", "SpinAuthored");
+    StepFixed();
+    EXPECT_TRUE(Log().Contains("Key already exists: Spin"));
+    EXPECT_EQ(p->gravity, 0.0f) << "the rest of the start-up is not done";
+    EXPECT_TRUE(p->targetAnimationParameterNames.ContainsKey("GetHit"));
+    EXPECT_FALSE(p->targetAnimationParameterNames.ContainsKey("Walking"));
+}
+
 struct SlopeCase {
     float degrees;
     bool passes;

@@ -3,6 +3,7 @@
 #include "PlayerWorld.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "core/player/IWeaponSwapState.hpp"
+#include "engine/content/TypeBuilder.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 
 namespace playertest {
@@ -22,6 +23,17 @@ public:
     void AddDistanceTravelled(float d) override { distance += d; }
     float GetCoinTotal() const override { return 0.0f; }
     void SetCoinTotal(float) override {}
+};
+
+// The in-game canvas as the character sees it: its show call and its jump button's triggers.
+class CanvasStandIn : public engine::Behaviour {
+public:
+    std::vector<std::string> calls;
+    void Awake() override {
+        RegisterOperation("ShowUI", [this] { calls.push_back("ShowUI"); });
+        RegisterOperation("JumpButtonTrigger",
+                          [this](const engine::OperationArgument& a) { calls.push_back(a.text); });
+    }
 };
 
 class JumpTest : public PlayerWorld {
@@ -96,6 +108,31 @@ TEST_F(JumpTest, AJumpAfterWalkingOffALedgeUsesBothJumps) {
     const float vy = p->velocity.y;
     p->Jump(false);
     EXPECT_FLOAT_EQ(p->velocity.y, vy);
+}
+
+TEST_F(JumpTest, TheCanvasIsShownAndItsJumpButtonDisablesAtOnceAfterALedgeJump) {
+    static const bool ours = !engine::TypeRegistry::Find("GamePlayUI");
+    if (!ours) GTEST_SKIP() << "the real in-game canvas is linked; its own tests cover the button";
+    [[maybe_unused]] static const auto registration = engine::Register<CanvasStandIn>("GamePlayUI");
+    engine::GameObject* loader = Create("LevelLoader 1");
+    auto* canvas = Create("Canvas")->AddComponent<CanvasStandIn>();
+    Ground(-10.0f, 1.0f, 5.0f);
+    Ground(-10.0f, 50.0f, -2.0f);
+    PlayerController* p = Player({0.0f, 5.0f});
+    ASSERT_TRUE(Land(p));
+    EXPECT_EQ(p->gameplayUI.Get(), canvas->gameObject);
+    ASSERT_FALSE(canvas->calls.empty());
+    EXPECT_EQ(canvas->calls.front(), "ShowUI");
+    EXPECT_FALSE(loader->IsActiveSelf());
+
+    RunRight(p);
+    for (int i = 0; i < 12 && p->collisions.below; ++i) StepFixed();
+    ASSERT_TRUE(p->isInAir);
+    canvas->calls.clear();
+    p->Jump(false);
+    EXPECT_EQ(canvas->calls, std::vector<std::string>{"Disabled"});
+    ASSERT_TRUE(Land(p, 300));
+    EXPECT_EQ(canvas->calls.back(), "Normal") << "landing wakes the button";
 }
 
 TEST_F(JumpTest, InfiniteJumpsLiftAtTheGroundSpeedWithoutSpendingJumps) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "PlayerWorld.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -51,6 +54,20 @@ TEST_F(TestLevelTest, RunningRightUpTheFortyFiveDegreeSlopeAndJumpingLands) {
     EXPECT_EQ(p->jumpCount, 2);
 }
 
+TEST_F(TestLevelTest, WalkingShowsOverRunningWhenBothMovesAreSet) {
+    PlayerController* p = LoadLevel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(Land(p));
+    p->SetWalking({0.5f, 0.0f, 0.0f}, true);
+    p->Walk({0.5f, 0.0f, 0.0f});
+    ASSERT_TRUE(p->isRunning && p->isWalking);
+    StepFixed();
+    engine::Animator* animator = p->GetSetAnimator();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("Walking"));
+    EXPECT_FALSE(animator->GetBool("Running"));
+}
+
 TEST_F(TestLevelTest, ScriptedRunJumpAndLandEndsWhereTheNumbersSay) {
     PlayerController* p = LoadLevel();
     ASSERT_NE(p, nullptr);
@@ -70,6 +87,60 @@ TEST_F(TestLevelTest, ScriptedRunJumpAndLandEndsWhereTheNumbersSay) {
     EXPECT_TRUE(p->GetIsFlipped());
     EXPECT_EQ(p->velocity.x, 0.0f) << "stopped when the key went up";
 }
+
+// The level's slopes: the rising ones approached running right from the flat ground before
+// them, the falling ones landed on halfway down and run down.
+struct LevelSlope {
+    const char* name;
+    float startX;
+    float startFeet;
+    bool rising;
+    bool passes;
+};
+
+class TestLevelSlopeTest : public TestLevelTest, public ::testing::WithParamInterface<LevelSlope> {};
+
+TEST_P(TestLevelSlopeTest, TheLevelsSlopesSitAtTheMoversLimits) {
+    const LevelSlope c = GetParam();
+    PlayerController* p = LoadLevel();
+    ASSERT_NE(p, nullptr);
+    p->transform->SetPosition({c.startX, c.startFeet + 0.9f, 0.0f});
+    ASSERT_TRUE(Land(p));
+    const auto feet = [p] { return p->transform->GetPosition().y - 0.9f; };
+    RunRight(p);
+    if (c.rising) {
+        for (int i = 0; i < 40; ++i) StepFixed();
+        if (c.passes) {
+            EXPECT_NEAR(feet(), 2.0f, 1e-3f) << "walked up onto the top";
+        } else {
+            EXPECT_NEAR(feet(), 0.0f, 1e-3f);
+            EXPECT_TRUE(p->collisions.right) << "stopped like a wall";
+        }
+        return;
+    }
+    ASSERT_GT(feet(), 0.5f) << "landed on the slope";
+    bool alwaysBelow = true;
+    bool descended = false;
+    for (int i = 0; i < 40 && feet() > 0.2f; ++i) {
+        StepFixed();
+        alwaysBelow = alwaysBelow && p->collisions.below;
+        descended = descended || p->collisions.descendingSlope;
+    }
+    EXPECT_EQ(alwaysBelow, c.passes);
+    EXPECT_EQ(descended, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, TestLevelSlopeTest,
+                         ::testing::Values(LevelSlope{"45 up", 2.0f, 0.0f, true, true},
+                                           LevelSlope{"80 up", 12.5f, 0.0f, true, true},
+                                           LevelSlope{"81 up", 22.0f, 0.0f, true, false},
+                                           LevelSlope{"75 down", 36.6f, 3.0f, false, true},
+                                           LevelSlope{"76 down", 46.6f, 3.0f, false, false}),
+                         [](const ::testing::TestParamInfo<LevelSlope>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return "Slope" + name;
+                         });
 
 } // namespace
 } // namespace playertest

@@ -12,6 +12,7 @@
 #include "net/messages/Tags.hpp"
 #include "platform/realtime/RealtimeClient.hpp"
 #include "platform/realtime/RealtimeError.hpp"
+#include "platform/realtime/TcpFraming.hpp"
 #include "support/StandInGameServer.hpp"
 
 #include <asio.hpp>
@@ -184,6 +185,41 @@ TEST_F(RealtimeClientTest, TheHandshakeIsEchoed) {
     });
     client.SendReliable(Message::Create(Tags::HandShake).Encode());
     ASSERT_TRUE(PumpUntil([&] { return handshakes == 1; }));
+}
+
+TEST_F(RealtimeClientTest, PingsAndCommandsNeverReachTheGame) {
+    StandInGameServer server;
+    platform::RealtimeClient client;
+    ASSERT_TRUE(Connect(client, server)->connected);
+    std::vector<uint16_t> tags;
+    client.SubscribeMessageReceived([&](const platform::ReceivedMessage& m) { tags.push_back(Message::Decode(m.bytes).tag); });
+    // A ping and its acknowledgement under the HandShake tag, and a late id command.
+    for (std::vector<uint8_t> raw : {std::vector<uint8_t>{0x40, 0x00, 0x42, 0x12, 0x34},
+                                     std::vector<uint8_t>{0x60, 0x00, 0x42, 0x12, 0x34},
+                                     std::vector<uint8_t>{0x80, 0x00, 0x00, 0x00, 0x09}}) {
+        server.SendRawTcp(platform::TcpFraming::Frame(raw));
+        server.SendRawUdp(raw);
+    }
+    server.Send(Message::Create(Tags::ServerMapLoaded, ServerMapLoadedData("PTB_1")));
+    ASSERT_TRUE(PumpUntil([&] { return !tags.empty(); }));
+    PumpUntil([] { return false; }, 30ms);
+    EXPECT_EQ(tags, std::vector<uint16_t>{Tags::ServerMapLoaded});
+    EXPECT_EQ(client.ClientId(), 7);
+}
+
+TEST_F(RealtimeClientTest, AnIdCommandWithAPingCodeTakesTheIdAfterIt) {
+    StandInGameServerOptions options;
+    options.sendClientId = false;
+    StandInGameServer server(options);
+    platform::RealtimeClient client;
+    std::optional<platform::ConnectResult> result;
+    client.ConnectInBackground("127.0.0.1", server.TcpPort(), server.UdpPort(), true,
+                               [&](const platform::ConnectResult& r) { result = r; });
+    ASSERT_TRUE(server.WaitForClient(2000ms));
+    server.SendRawTcp(platform::TcpFraming::Frame(std::vector<uint8_t>{0xC0, 0x00, 0x00, 0xAB, 0xCD, 0x00, 0x09}));
+    ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->connected) << result->error;
+    EXPECT_EQ(result->clientId, 9);
 }
 
 TEST_F(RealtimeClientTest, SubscribersMayUnsubscribeWhileAMessageIsDispatched) {
