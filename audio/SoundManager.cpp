@@ -17,7 +17,7 @@ void SoundManager::Install() {
     ISoundManager::SetFactory([] { return std::make_unique<SoundManager>(); });
 }
 
-SoundManager::~SoundManager() { }
+SoundManager::~SoundManager() { ReleaseRoot(); }
 
 void SoundManager::ReleaseRoot() {
     if (!_soundsRoot) return;

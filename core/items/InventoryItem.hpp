@@ -19,11 +19,12 @@ public:
     std::int32_t ID = 0;
     std::string displayName = "Unnamed";
     ItemType itemType = ItemType::WEAPON_MELEE;
-    std::string prefab;  // object template path
+    // Asset references are content paths without extension ("templates/weapons/RayGun").
+    std::string prefab;  // object template
     std::shared_ptr<CostumeSet> costumeSet;
     std::string iconSprite;
     std::string previewImageSprite;
-    std::string inventoryPreviewImage;  // material path
+    std::string inventoryPreviewImage;  // material
     std::int32_t weight = 0;
     std::int32_t value = 0;
     std::int32_t tier = 1;

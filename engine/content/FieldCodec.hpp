@@ -209,7 +209,11 @@ public:
 private:
     template <typename T>
     static bool IsComponentOf(const Component& c) {
-        return dynamic_cast<const T*>(&c) != nullptr;
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&c) != nullptr;
+        }
     }
     static bool Fail(std::string& error, std::string text) {
         error = std::move(text);

@@ -25,10 +25,10 @@ protected:
         fs::create_directories(root / "bundles" / "items");
         fs::create_directories(root / "Items");
         std::ofstream(root / "bundles" / "items" / "Gun.json")
-            << R"({"asset":"UtilityItem","fields":{"ID":3,"prefab":"templates/weapons/Gun.json"}})";
+            << R"({"asset":"UtilityItem","fields":{"ID":3,"prefab":"templates/weapons/Gun"}})";
         std::ofstream(root / "bundles" / "items" / "Broken.json") << "{";
         std::ofstream(root / "Items" / "Secret.json")
-            << R"({"asset":"UtilityItem","fields":{"ID":4,"prefab":"templates/weapons/Gun.json"}})";
+            << R"({"asset":"UtilityItem","fields":{"ID":4,"prefab":"templates/weapons/Gun"}})";
         engine::DataFolder::SetContentPath(root);
     }
     void TearDown() override {

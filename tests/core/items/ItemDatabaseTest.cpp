@@ -38,7 +38,7 @@ protected:
     }
     static std::string Gun(int id) {
         return R"({"asset":"UtilityItem","fields":{"ID":)" + std::to_string(id) +
-               R"(,"itemType":"WEAPON_RANGED","prefab":"templates/weapons/Gun.json"}})";
+               R"(,"itemType":"WEAPON_RANGED","prefab":"templates/weapons/Gun"}})";
     }
 
     fs::path root;
@@ -48,7 +48,7 @@ TEST_F(ItemDatabaseTest, LoadsDefinitionsAndSkipsBadFilesWithALogLine) {
     Write("Weapons/Gun.json", Gun(4));
     Write("Costumes/Hat.json",
           R"({"asset":"CostumeItem","fields":{"ID":20,"displayName":"Hat","itemType":4,"tier":2,
-              "IsPurchasable":true,"costumeSet":{"pieceForHead":"templates/costumes/Hat.json"}}})");
+              "IsPurchasable":true,"costumeSet":{"pieceForHead":"templates/costumes/Hat"}}})");
     Write("Broken.json", "{ not json");
     Write("Stranger.json", R"({"asset":"Vehicle","fields":{"ID":5}})");
     Write("NoFields.json", R"({"asset":"UtilityItem","ID":8})");
@@ -73,7 +73,7 @@ TEST_F(ItemDatabaseTest, LoadsDefinitionsAndSkipsBadFilesWithALogLine) {
     EXPECT_EQ(hat->tier, 2);
     EXPECT_TRUE(hat->IsPurchasable());
     ASSERT_NE(hat->costumeSet, nullptr);
-    EXPECT_EQ(hat->costumeSet->pieceForHead, "templates/costumes/Hat.json");
+    EXPECT_EQ(hat->costumeSet->pieceForHead, "templates/costumes/Hat");
     EXPECT_EQ(ItemDatabase::GetItemByID(5), nullptr);
 
     for (const char* skipped : {"\"Broken\" skipped: not valid JSON", "\"Stranger\" skipped", "\"NoFields\" skipped",
@@ -159,6 +159,10 @@ TEST_F(ItemDatabaseTest, ShippedContentHoldsTheRosterAndTheSkins) {
         EXPECT_EQ(gun->name, roster[number - 1]);
         EXPECT_EQ(gun->itemType, ItemType::WEAPON_RANGED);
         EXPECT_FALSE(gun->prefab.empty());
+        // Content paths name assets without their file extension, or nothing loads them.
+        for (const auto& path : {gun->prefab, gun->iconSprite, gun->previewImageSprite, gun->inventoryPreviewImage}) {
+            EXPECT_FALSE(fs::path(path).has_extension()) << path;
+        }
         EXPECT_GE(gun->tier, 1);
         EXPECT_LE(gun->tier, 3);
     }

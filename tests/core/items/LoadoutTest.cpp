@@ -142,7 +142,7 @@ TEST(ItemValidationTest, ClassPullsTheKindIntoRangeAndReportsMissingReferences) 
 
     capture.Clear();
     auto gun = MakeItem<UtilityItem>(3, ItemType::WEAPON_RANGED);
-    gun->prefab = "templates/weapons/AlienGun.json";
+    gun->prefab = "templates/weapons/AlienGun";
     gun->OnValidate();
     EXPECT_EQ(gun->itemType, ItemType::WEAPON_RANGED);
     EXPECT_TRUE(capture.Texts().empty());
