@@ -42,13 +42,14 @@ void AnimationTest::Update() {
     if (engine::Input::GetKey(engine::KeyCode::W)) anim->SetTrigger("Jump");
     if (setting == FPSsetting::Set) return;
     const auto choice = static_cast<std::size_t>(setting);
-    if (currentAnims.empty() || choice >= animations.size() || !animations[choice]) {
+    if (currentAnims.empty() || !currentAnims[0] || choice >= animations.size()) {
         // Settled anyway, so the missing clip is reported once.
         engine::Debug::LogWarning("AnimationTest on \"" + GetName() + "\": no clip to swap for setting " +
                                   std::to_string(choice));
         setting = FPSsetting::Set;
         return;
     }
+    // A null entry is a valid choice: it clears the swap, so the original clip plays.
     animation->SetOverride(*currentAnims[0], animations[choice]);
     anim->runtimeAnimatorController = animation;
     setting = FPSsetting::Set;

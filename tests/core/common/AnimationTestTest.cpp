@@ -77,6 +77,17 @@ TEST_F(AnimationTestTest, HoldingWFiresJump) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
 }
 
+TEST_F(AnimationTestTest, ANullEntryInstallsTheOverrideWithTheOriginalClip) {
+    AnimationTest* test = Make(AnimationTest::FPSsetting::Medium);
+    test->animations[1] = nullptr;
+    auto original = animator->runtimeAnimatorController;
+    Step();
+    EXPECT_EQ(test->setting, AnimationTest::FPSsetting::Set);
+    EXPECT_NE(animator->runtimeAnimatorController, original);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    EXPECT_EQ(Log().Count("no clip to swap"), 0);
+}
+
 TEST_F(AnimationTestTest, MissingClipOrAnimatorIsReportedNotACrash) {
     AnimationTest* test = Make(AnimationTest::FPSsetting::High);
     test->animations.resize(1);
