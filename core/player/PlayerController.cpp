@@ -1,7 +1,6 @@
 #include "core/player/PlayerController.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/ICurrencyIncome.hpp"
@@ -15,13 +14,11 @@
 #include "engine/Quaternion.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/World.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
-#include "engine/physics2d/Collision2D.hpp"
 #include "engine/physics2d/HingeJoint2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -85,25 +82,10 @@ const auto registration =
         .Field("startTimeBetweenFootstepSpawns", &PlayerController::startTimeBetweenFootstepSpawns)
         .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed);
 
-constexpr float kEnemyProbeLength = 0.1f;
-constexpr float kDescendProbeLength = 0.025f;
-constexpr float kPlatformEdgeReachExtra = 0.1f;
 constexpr float kAirSlamEffectDelay = 0.15f;
 constexpr float kAirSlamCooldown = 1.15f;
-constexpr float kBalloonJumpCooldown = 0.3f;
-constexpr float kLongFallCheckDelay = 2.0f;
-constexpr float kLongFallTime = 2.0f;
-constexpr float kJumpUpStep = 0.3f;
-constexpr float kJumpUpHeight = 1.75f;
 constexpr float kFootstepEffectLife = 0.4f;
 constexpr float kHitByMemory = 1000.0f;
-
-// Rounded to a thousandth of a degree: a face authored at exactly the climb or descend
-// limit measures a few millionths of a degree off and would fall on the wrong side of it.
-float SlopeAngleOf(Vector2 normal) {
-    return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f;
-}
-
 } // namespace
 
 PlayerController::PlayerController() = default;
@@ -437,245 +419,6 @@ void PlayerController::HandlePlayerStates() {
     }
 }
 
-// ---------------------------------------------------------------- collision mover
-
-void PlayerController::CalculateRaySpacing() {
-    if (!boxCollider2D) {
-        throw std::runtime_error("PlayerController needs a BoxCollider2D on " + gameObject->name);
-    }
-    engine::Bounds bounds = boxCollider2D->GetBounds();
-    bounds.Expand(skinWidth * -2.0f);
-    horizontalRayCount = std::max(horizontalRayCount, 2);
-    verticalRayCount = std::max(verticalRayCount, 2);
-    _horizontalRaySpacing = bounds.GetSize().y / static_cast<float>(horizontalRayCount - 1);
-    _verticalRaySpacing = bounds.GetSize().x / static_cast<float>(verticalRayCount - 1);
-}
-
-void PlayerController::UpdateRaycastOrigins() {
-    if (!boxCollider2D) {
-        throw std::runtime_error("PlayerController needs a BoxCollider2D on " + gameObject->name);
-    }
-    engine::Bounds bounds = boxCollider2D->GetBounds();
-    bounds.Expand(skinWidth * -2.0f);
-    const Vector3 min = bounds.GetMin();
-    const Vector3 max = bounds.GetMax();
-    raycastOrigins.bottomLeft = Vector2(min.x, min.y);
-    raycastOrigins.bottomRight = Vector2(max.x, min.y);
-    raycastOrigins.topLeft = Vector2(min.x, max.y);
-    raycastOrigins.topRight = Vector2(max.x, max.y);
-}
-
-PlayerController::RayHit PlayerController::CastRay(Vector2 origin, Vector2 direction, float length,
-                                                   int layerMask) const {
-    RayHit result;
-    const engine::LayerMask mask(layerMask);
-    if (!mask.Contains(gameObject->layer)) {
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, direction, length, layerMask);
-        if (hit) {
-            result = {true, hit.distance, hit.normal, hit.collider->gameObject};
-        }
-        return result;
-    }
-    // Our own box lies on a masked layer: look past it.
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, direction, length, layerMask)) {
-        if (hit.collider->gameObject == gameObject) continue;
-        return {true, hit.distance, hit.normal, hit.collider->gameObject};
-    }
-    return result;
-}
-
-void PlayerController::Move(Vector3 displacement) {
-    networkingRecordedMovement = displacement;
-    UpdateRaycastOrigins();
-    collisions.Reset();
-    collisions.velocityOld = displacement;
-
-    if (isStunned || GetIsOnBalloon() || isParalyzed || isSleeping || isJumpingUp) {
-        networkingRecordedMovement = Vector3::zero;
-        return;
-    }
-
-    if (isInput) {
-        lastDirection = input.x < 0.0f ? -1 : 1;
-    } else if (isRunning) {
-        isRunning = false;
-        timeBetweenFootsteps = startTimeBetweenFootstepSpawns;
-    }
-
-    if (displacement.y < 0.0f) DescendSlope(displacement);
-    if (displacement.x != 0.0f) HorizontalCollisions(displacement);
-    if (displacement.y != 0.0f) VerticalCollisions(displacement);
-
-    // Running first, then walking: with both set (Walk after SetWalking) walking shows.
-    if (isRunning && !isJumping) ShowGroundMove(false);
-    if (isWalking && !isJumping) ShowGroundMove(true);
-
-    transform->Translate(displacement, engine::Space::World);
-}
-
-void PlayerController::HorizontalCollisions(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 corner = dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
-    const Vector2 direction = Vector2::right * dirX;
-
-    bool enemyHit = false;
-    for (int i = 0; i < horizontalRayCount; ++i) {
-        const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
-        if (CastRay(origin, direction, kEnemyProbeLength, monsterCollisionMask).hit) {
-            onMonsterHorizontal = true;
-            d.x = 0.0f;
-            enemyHit = true;
-        }
-    }
-
-    if (!enemyHit) {
-        float rayLength = Mathf::Abs(d.x) + skinWidth;
-        for (int i = 0; i < horizontalRayCount; ++i) {
-            const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
-            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) continue;
-
-            const float slopeAngle = SlopeAngleOf(hit.normal);
-            if (i == 0 && slopeAngle <= _maxClimbAngle) {
-                if (collisions.descendingSlope) {
-                    collisions.descendingSlope = false;
-                    d = collisions.velocityOld;
-                }
-                float distanceToSlopeStart = 0.0f;
-                if (slopeAngle != collisions.slopeAngleOld) {
-                    distanceToSlopeStart = hit.distance - skinWidth;
-                    d.x -= distanceToSlopeStart * dirX;
-                }
-                ClimbSlope(d, slopeAngle);
-                d.x += distanceToSlopeStart * dirX;
-            }
-
-            if (!collisions.climbingSlope || slopeAngle > _maxClimbAngle) {
-                d.x = (hit.distance - skinWidth) * dirX;
-                rayLength = hit.distance;
-                if (collisions.climbingSlope) {
-                    d.y = Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x);
-                }
-                collisions.left = dirX == -1.0f;
-                collisions.right = dirX == 1.0f;
-            }
-            _isOnHorizontalSpikes = hit.object->CompareTag("Spikes");
-        }
-    }
-
-    onMonsterHorizontal = false;
-}
-
-void PlayerController::ClimbSlope(Vector3& d, float slopeAngle) {
-    const float moveDistance = Mathf::Abs(d.x);
-    const float climbY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-    if (d.y <= climbY) {
-        d.y = climbY;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        collisions.below = true;
-        collisions.climbingSlope = true;
-        collisions.slopeAngle = slopeAngle;
-    }
-}
-
-void PlayerController::VerticalCollisions(Vector3& d) {
-    const float dirY = Mathf::Sign(d.y);
-    float rayLength = Mathf::Abs(d.y) + skinWidth;
-    const Vector2 corner = dirY == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
-    const Vector2 direction = Vector2::up * dirY;
-
-    bool enemyHit = false;
-    for (int i = 0; i < verticalRayCount; ++i) {
-        const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
-        const RayHit hit = CastRay(origin, direction, kEnemyProbeLength, monsterCollisionMask);
-        if (!hit.hit) continue;
-        enemyHit = true;
-        onMonsterVertical = true;
-        d.y = 0.0f;
-        if (_isSlamming) {
-            if (engine::Component* enemy = ComponentLookup::Find(*hit.object, "BaseEnemyScript")) {
-                enemy->CallOperation("TakeDamage", engine::OperationArgument(slamDamage));
-                ScheduleAirSlamEffect();
-                _isSlamming = false;
-            }
-        }
-        collisions.above = dirY == 1.0f;
-        collisions.below = dirY == -1.0f;
-    }
-
-    if (!enemyHit) {
-        for (int i = 0; i < verticalRayCount; ++i) {
-            const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
-            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || hit.object->CompareTag("Wall") || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) {
-                continue;
-            }
-            d.y = (hit.distance - skinWidth) * dirY;
-            rayLength = hit.distance;
-            if (collisions.climbingSlope) {
-                d.x = d.y / Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(d.x);
-            }
-            collisions.below = dirY == -1.0f;
-            collisions.above = dirY == 1.0f;
-            canJump = true;
-            _isOnVerticalSpikes = hit.object->CompareTag("Spikes");
-            static const int solidLayer = engine::LayerMask::NameToLayer("3DObject");
-            if (hit.object->layer == solidLayer && _isSlamming) {
-                ScheduleAirSlamEffect();
-                _isSlamming = false;
-                StartCoroutine(AirSlamCooldown());
-            }
-        }
-
-        if (collisions.climbingSlope) {
-            const float dirX = Mathf::Sign(d.x);
-            const Vector2 origin = (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) +
-                                   Vector2::up * d.y;
-            const RayHit hit = CastRay(origin, Vector2::right * dirX, Mathf::Abs(d.x) + skinWidth, collisionMask);
-            if (hit.hit) {
-                const float slopeAngle = SlopeAngleOf(hit.normal);
-                if (slopeAngle != collisions.slopeAngle) {
-                    d.x = (hit.distance - skinWidth) * dirX;
-                    collisions.slopeAngle = slopeAngle;
-                }
-            }
-        }
-    }
-
-    onMonsterVertical = false;
-}
-
-void PlayerController::DescendSlope(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength, collisionMask);
-    if (!hit.hit) return;
-
-    const float slopeAngle = SlopeAngleOf(hit.normal);
-    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
-
-    const float gap = hit.distance - skinWidth;
-    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
-        const float moveDistance = Mathf::Abs(d.x);
-        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        d.y -= descendY;
-    } else if (!(Mathf::Abs(d.x) < gap)) {
-        return;
-    }
-    collisions.slopeAngle = slopeAngle;
-    collisions.descendingSlope = true;
-    collisions.below = true;
-}
-
-bool PlayerController::IsPlatformEdge() {
-    if (!boxCollider2D) return false;
-    const engine::Bounds bounds = boxCollider2D->GetBounds();
-    const Vector2 direction = GetIsFlipped() ? Vector2::left : Vector2::right;
-    const float reach = bounds.extents.x + kPlatformEdgeReachExtra;
-    return CastRay(Vector2(bounds.center), direction, reach, _platformEdgeLayerMask).hit;
-}
-
 // ---------------------------------------------------------------- movement input
 
 void PlayerController::SetRunning(Vector3 v, bool isSetByInput) {
@@ -763,151 +506,6 @@ void PlayerController::Slide() {}
 void PlayerController::AddEnergy() { playerEnergy += 1; }
 
 bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
-
-// ---------------------------------------------------------------- jumps and falls
-
-void PlayerController::Jump(bool isDoubleJump) {
-    if (isSleeping || isParalyzed || isJumpingUp || isDead || GetSwapGun()) return;
-
-    const int n = jumpCount;
-    if (n > 0) PlayJumpTrails();
-
-    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) tracker->AddJump();
-
-    const bool reversed = HasEmblem(EmblemTypes::REVERSED_MOVEMENT);
-    if (GetIsOnBalloon()) {
-        if (rigidBodyReference && rigidBodyReference->bodyType == engine::RigidbodyType2D::Dynamic) {
-            rigidBodyReference->bodyType = engine::RigidbodyType2D::Kinematic;
-        }
-        AnimSetBool(Mapped("JumpBool"), true);
-        AnimResetTrigger("BalloonGrab");
-        fallenLong = false;
-        velocityOffset = 0.0f;
-        velocity.y = 0.0f;
-        DropFromBalloon();
-        if (!balloonJump && jumpCount > 0) {
-            balloonJump = true;
-            isJumping = true;
-            if (!reversed) velocity.y = _jumpVelocity;
-            jumpCount -= 1;
-            PlayJumpTrails();
-            StartCoroutine(BalloonJumpCooldown());
-        }
-    } else if (canJump && jumpCount > 0) {
-        PlayJumpVoice();
-        isJumping = true;
-        if (reversed) {
-            AddJumpVelocity(Vector3::zero);
-        } else {
-            velocity.y = _jumpVelocity;
-            if (isInAir && jumpCount == 2) jumpCount = 1;
-        }
-        ResetAnimations();
-        StopShooting();
-        std::string kind;
-        if (isDoubleJump || n < 2) {
-            kind = Mapped("GroundJumpDouble");
-            velocity.y = _doubleJumpVelocity;
-        } else {
-            kind = Mapped("GroundJump");
-            velocity.y = _jumpVelocity;
-        }
-        AnimSetTrigger("Jump");
-        AnimSetBool(kind, true);
-        isJumping = true;
-        jumpCount -= 1;
-        if (jumpCount == 0) JumpButtonTrigger("Disabled");
-    } else if (HasEmblem(EmblemTypes::INFINITE_JUMPS)) {
-        PlayJumpVoice();
-        if (reversed) {
-            AddJumpVelocity(Vector3::zero);
-        } else {
-            velocity.y = _jumpVelocity;
-        }
-        ResetAnimations();
-        StopShooting();
-        AnimSetBool(Mapped(n < 2 || isDoubleJump ? "GroundJumpDouble" : "GroundJump"), true);
-        AnimSetTrigger("Jump");
-        AnimSetBool(Mapped("JumpBool"), true);
-        isJumping = true;
-    }
-
-    AnimResetTrigger("BalloonGrab");
-    hitUnderside = false;
-}
-
-void PlayerController::AddJumpVelocity(Vector3 /*unused*/) {
-    fallenLong = false;
-    StartCoroutine(LongFallCheck());
-    velocity.y = _jumpVelocity;
-}
-
-void PlayerController::TrampolineJump() {
-    if (GetIsOnBalloon()) DropFromBalloon();
-    AddJumpVelocity(Vector3::zero);
-    ResetAnimations();
-    StopShooting();
-    AnimSetTrigger("Jump");
-    AnimSetBool(Mapped("JumpBool"), true);
-    isJumping = true;
-}
-
-void PlayerController::Fall() {
-    velocity = Vector3::zero;
-    ResetAnimations();
-    AnimSetTrigger("Fall");
-}
-
-void PlayerController::JumpingUp() {
-    jumpUpTimer += engine::Time::deltaTime;
-    if (jumpUpTimer <= jumpUpDelay) return;
-    if (transform->GetPosition().y < lastHangPos.y + kJumpUpHeight && !hasReachedJumpUpY) {
-        transform->Translate(Vector3(0.0f, kJumpUpStep, 0.0f), engine::Space::World);
-    } else {
-        hasJumpedUp = true;
-        isJumpingUp = false;
-    }
-}
-
-void PlayerController::OnCollisionEnter2D(engine::Collision2D& collision) {
-    engine::GameObject* other = collision.gameObject.Get();
-    if (!other) return;
-
-    if (other->layer == engine::LayerMask::NameToLayer("BalloonObject")) {
-        HealthFadeReset();
-    }
-    if (_isDamagedBySpikes && ComponentLookup::Has(*other, "SpikeHazard")) {
-        StartSpikeThruster();
-    }
-    if (other->layer == engine::LayerMask::NameToLayer("3DObject") && grounded && boxCollider2D &&
-        !boxCollider2D->isTrigger) {
-        if (transform->GetPosition().y <= lastYPosition.y - fallHeightToCrash) {
-            fallenLong = true;
-        }
-        isJumping = false;
-    }
-    if (collision.contactCount() > 0 && collision.GetContact(0).normal.y < 0.0f) {
-        hitUnderside = true;
-        return;
-    }
-    if (!collisionMask.Contains(other->layer)) return;
-
-    hitUnderside = false;
-    if (!GetIsOnBalloon()) {
-        if (!fallenLong) {
-            if (hasJumpedUp) {
-                hasJumpedUp = false;
-                AnimSetTrigger("Idle");
-            } else {
-                _hasJustLanded = true;
-            }
-        } else if (fallTime > kLongFallTime) {
-            MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime);
-        }
-    }
-    fallTime = 0.0f;
-    isjumpingBack = false;
-}
 
 // ---------------------------------------------------------------- health, death, dash
 
@@ -1119,20 +717,6 @@ engine::Routine PlayerController::VelocityOffsetRoutine() {
     co_await engine::WaitForSeconds(0.1f);
     velocityOffset = Mathf::Max(0.0f, velocityOffset - 0.5f);
     co_yield nullptr;
-}
-
-engine::Routine PlayerController::BalloonJumpCooldown() {
-    co_await engine::WaitForSeconds(kBalloonJumpCooldown);
-    balloonJump = false;
-}
-
-engine::Routine PlayerController::LongFallCheck() {
-    lastYPosition = transform->GetPosition();
-    co_await engine::WaitForSeconds(kLongFallCheckDelay);
-    if (fallTime > kLongFallTime) {
-        ResetAnimations();
-        Fall();
-    }
 }
 
 engine::Routine PlayerController::DashCooldown() {
