@@ -14,7 +14,6 @@
 
 namespace Tallowick::Wrenfall {
 
-using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 

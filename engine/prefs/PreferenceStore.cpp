@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,21 @@ namespace engine {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+
+namespace {
+
+bool FitsInt(const json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const json& v) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+} // namespace
 
 PreferenceStore::PreferenceStore(fs::path folder, std::string fileName)
     : folder_(std::move(folder)), filePath_(folder_ / fileName) {}
@@ -120,8 +138,10 @@ void PreferenceStore::Load() {
                     auto first = entry.begin();
                     const std::string& kind = first.key();
                     const json& v = first.value();
-                    if (kind == "int" && v.is_number_integer()) loaded[key] = v.get<int>();
-                    else if (kind == "float" && v.is_number()) loaded[key] = v.get<float>();
+                    // Numbers an int or float cannot hold would read back changed (wrapped, or
+                    // infinite and then unwritable), so they make the file corrupt.
+                    if (kind == "int" && v.is_number_integer() && FitsInt(v)) loaded[key] = v.get<int>();
+                    else if (kind == "float" && v.is_number() && FitsFloat(v)) loaded[key] = v.get<float>();
                     else if (kind == "string" && v.is_string()) loaded[key] = v.get<std::string>();
                     else { why = "malformed entry"; break; }
                 }

@@ -125,6 +125,10 @@ TYPED_TEST(StoreTest, CorruptFileIsSetAsideLoggedAndReplacedByAnEmptyStore) {
 TEST(PreferenceStore, ArbitraryJunkAndWrongShapesAreCorruptNotFatal) {
     Muted muted;
     for (const std::string& junk : std::vector<std::string>{"", "{", "[1,2]", "{\"entries\": 3}", "{\"entries\": {\"k\": {\"int\": \"x\"}}}",
+                                   // Numbers the value kinds cannot hold.
+                                   "{\"entries\": {\"k\": {\"float\": 1e300}}}",
+                                   "{\"entries\": {\"k\": {\"int\": 3000000000}}}",
+                                   "{\"entries\": {\"k\": {\"int\": -3000000000}}}",
                                    std::string("\0\xff\x01", 3)}) {
         TempFolder dir;
         WriteFile(dir.Path() / engine::PlayerPrefs::FileName, junk);
