@@ -1,6 +1,8 @@
 #include "platform/audio/SoundBank.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <initializer_list>
 #include <sstream>
 #include <stdexcept>
@@ -50,15 +52,24 @@ void RequireKnownKeys(const Json& object, const std::string& where, std::initial
     }
 }
 
+// A number a float holds; larger ones would turn into infinities in the mix.
+float FiniteNumber(const Json& value, const std::string& what) {
+    if (!value.is_number()) {
+        throw BankError(what + " must be a number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw BankError(what + " is out of range");
+    }
+    return static_cast<float>(number);
+}
+
 float Number(const Json& object, std::string_view key, float fallback, const std::string& where) {
     auto found = object.find(key);
     if (found == object.end()) {
         return fallback;
     }
-    if (!found->is_number()) {
-        throw BankError(where + ": \"" + std::string(key) + "\" must be a number");
-    }
-    return found->get<float>();
+    return FiniteNumber(*found, where + ": \"" + std::string(key) + "\"");
 }
 
 bool Flag(const Json& object, std::string_view key, const std::string& where) {
@@ -148,7 +159,8 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax: a number too large for a double is refused while parsing too.
         engine::Debug::LogError("Audio: sound bank \"" + source + "\" is not valid JSON: " + error.what());
         return std::nullopt;
     }
@@ -200,10 +212,8 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                         if (!bank.HasBus(bus)) {
                             throw BankError(where + " names the unknown bus \"" + bus + "\"");
                         }
-                        if (!volume.is_number()) {
-                            throw BankError(where + ": the volume of \"" + bus + "\" must be a number");
-                        }
-                        snapshot.busVolumes.emplace_back(bus, volume.get<float>());
+                        snapshot.busVolumes.emplace_back(
+                            bus, FiniteNumber(volume, where + ": the volume of \"" + bus + "\""));
                     }
                 }
                 bank.snapshots_[path] = std::move(snapshot);
@@ -269,7 +279,7 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                         if (!bank.FindGlobalParameter(name) || !number.is_number()) {
                             throw BankError(where + " sets \"" + name + "\", which is not a global parameter");
                         }
-                        event->globalParameters.emplace_back(name, number.get<float>());
+                        event->globalParameters.emplace_back(name, FiniteNumber(number, where + ": \"" + name + "\""));
                     }
                 }
                 bank.events_[path] = std::move(event);

@@ -330,6 +330,10 @@ TEST_F(AudioSystemTest, BankManifestErrorsKeepTheLoadedBank) {
         {"range", R"({"globalParameters": {"P": {"min": 2, "max": 1}}})", "min is above max"},
         {"type", R"({"events": {"event:/A": {"loop": "yes"}}})", "\"loop\" must be true or false"},
         {"snapshot", R"({"events": {"event:/A": {"startSnapshots": ["snapshot:/Nope"]}}})", "unknown snapshot"},
+        {"number beyond a double", R"({"events": {"event:/A": {"volume": 1e3800}}})", "is not valid JSON"},
+        {"number beyond a float", R"({"events": {"event:/A": {"volume": 1e300}}})", "\"volume\" is out of range"},
+        {"snapshot volume", R"({"buses": {"bus:/M": {}}, "snapshots": {"snapshot:/S": {"buses": {"bus:/M": -1e39}}}})",
+         "the volume of \"bus:/M\" is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
