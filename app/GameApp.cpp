@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
+#include "platform/backend/BackendClient.hpp"
 #include "platform/backend/EmbeddedBackend.hpp"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,9 @@ using engine::Debug;
 
 GameApp::GameApp(CommandLine::Options options) : options_(std::move(options)) {}
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    if (platform::BackendClient::Current() == backend_.get()) platform::BackendClient::Install(nullptr);
+}
 
 bool GameApp::DisplayPresent() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -88,6 +91,7 @@ void GameApp::OpenBackend() {
     settings.LoadCatalog((content / "backend" / "catalog.json").string());
     try {
         backend_ = std::make_unique<platform::EmbeddedBackend>(std::move(settings));
+        platform::BackendClient::Install(backend_.get());
     } catch (const std::exception& e) {
         // The game still runs; sign-in reports the missing backend.
         Debug::LogError(std::string("wrenfall: the embedded backend could not be opened: ") + e.what());

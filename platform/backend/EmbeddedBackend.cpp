@@ -5,6 +5,7 @@
 #include "platform/backend/BackendFailure.hpp"
 #include "platform/backend/RandomText.hpp"
 #include "platform/backend/SqliteError.hpp"
+#include "platform/backend/TitleServerScripts.hpp"
 
 #include <variant>
 
@@ -37,7 +38,9 @@ void Answer(BackendResultCallback<Result> onSuccess, BackendErrorCallback onErro
 
 } // namespace
 
-EmbeddedBackend::EmbeddedBackend(EmbeddedBackendSettings settings) : store_(std::move(settings)) {}
+EmbeddedBackend::EmbeddedBackend(EmbeddedBackendSettings settings) : store_(std::move(settings)) {
+    TitleServerScripts::Register(scripts_);
+}
 
 ServerScriptRegistry& EmbeddedBackend::Scripts() { return scripts_; }
 

@@ -16,7 +16,8 @@ class EmbeddedBackend : public IBackendClient {
 public:
     explicit EmbeddedBackend(EmbeddedBackendSettings settings);
 
-    // Server-side scripts callable through ExecuteCloudScript.
+    // Server-side scripts callable through ExecuteCloudScript; the title's
+    // own scripts (TitleServerScripts) are installed at construction.
     ServerScriptRegistry& Scripts();
     BackendStore& Store();
 

@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using backend_test::Await;
@@ -283,6 +285,49 @@ TEST_F(EmbeddedBackendTest, ServerScriptsRunByNameWithArgumentsAndThePlayer) {
         ASSERT_TRUE(failed.error) << c.name;
         EXPECT_EQ(failed.error->code, c.code);
     }
+}
+
+TEST_F(EmbeddedBackendTest, TheTitleScriptsFeedTheLeaderboardAndTheSurveySegment) {
+    EmbeddedBackend backend(Settings());
+    std::string playerId = SignIn(backend, "killer").playerId;
+    auto run = [&](const char* name, nlohmann::json args) {
+        return Await<ExecuteCloudScriptResult>(
+            [&](auto ok, auto err) { backend.ExecuteCloudScript({name, std::move(args), true}, ok, err); });
+    };
+
+    // Kills of each match add up on the "Score" board.
+    ASSERT_TRUE(run("UpdatePlayerStats", {{"Score", 3}}).result);
+    auto second = run("UpdatePlayerStats", {{"Score", 4}});
+    ASSERT_TRUE(second.result);
+    EXPECT_EQ(second.result->functionResult.at("Score"), 7);
+    auto board = Await<GetLeaderboardAroundPlayerResult>(
+        [&](auto ok, auto err) { backend.GetLeaderboardAroundPlayer({"Score", 1}, ok, err); });
+    ASSERT_TRUE(board.result);
+    ASSERT_EQ(board.result->leaderboard.size(), 1u);
+    EXPECT_EQ(board.result->leaderboard[0].StatValue, 7);
+
+    auto survey = run("CompleteDemoSurvey", {{"tag", "demoSurvey"}});
+    ASSERT_TRUE(survey.result);
+    EXPECT_TRUE(survey.result->functionResult.at("messageValue").is_string());
+    auto segments = Await<GetPlayerSegmentsResult>(
+        [&](auto ok, auto err) { backend.GetPlayerSegments({}, ok, err); });
+    ASSERT_TRUE(segments.result);
+    ASSERT_EQ(segments.result->segments.size(), 1u);
+    EXPECT_EQ(segments.result->segments[0].name, "demoSurvey");
+
+    // Malformed arguments fail the call and change nothing.
+    for (const auto& [name, args] : std::vector<std::pair<const char*, nlohmann::json>>{
+             {"UpdatePlayerStats", nlohmann::json::object()},
+             {"UpdatePlayerStats", {{"Score", "lots"}}},
+             {"UpdatePlayerStats", {{"Score", 5000000000LL}}},
+             {"CompleteDemoSurvey", {{"tag", ""}}},
+             {"CompleteDemoSurvey", nlohmann::json::array()}}) {
+        auto failed = run(name, args);
+        ASSERT_TRUE(failed.error) << name << " " << args.dump();
+        EXPECT_EQ(failed.error->code, BackendErrorCode::ScriptError);
+    }
+    EXPECT_EQ(backend.Store().GetStatistic(playerId, "Score"), 7);
+    EXPECT_EQ(backend.Store().GetSegments(playerId).size(), 1u);
 }
 
 TEST_F(EmbeddedBackendTest, TitleDataComesFromItsFileAndAMalformedFileKeepsTheStoredOne) {
