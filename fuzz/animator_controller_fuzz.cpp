@@ -2,6 +2,7 @@
 // read as a controller, and a controller that loads is played on an animator
 // with every parameter set. Bad controllers end in an error, never a crash.
 
+#include "fuzz/FuzzScratchFolder.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -20,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         engine::Debug::SetEchoToStderr(false);
         // An empty content folder: clip paths in the input find nothing.
-        std::string pattern = (std::filesystem::temp_directory_path() / "wrenfall-fuzz-XXXXXX").string();
-        engine::DataFolder::SetContentPath(::mkdtemp(pattern.data()));
+        engine::DataFolder::SetContentPath(FuzzScratchFolder());
         return true;
     }();
     (void)once;

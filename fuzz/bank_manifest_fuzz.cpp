@@ -3,6 +3,7 @@
 // (recording back end), and every event, bus, snapshot and parameter it names
 // is played through a few updates.
 
+#include "fuzz/FuzzScratchFolder.hpp"
 #include "engine/Debug.hpp"
 #include "engine/prefs/DataFolder.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -37,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         engine::Debug::SetEchoToStderr(false);
         // An empty audio folder: clip paths in the input find nothing.
-        std::string pattern = (std::filesystem::temp_directory_path() / "wrenfall-fuzz-XXXXXX").string();
-        platform::AudioClip::SetContentFolder(::mkdtemp(pattern.data()));
+        platform::AudioClip::SetContentFolder(FuzzScratchFolder());
         return true;
     }();
     (void)once;

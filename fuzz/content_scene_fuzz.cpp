@@ -2,6 +2,7 @@
 // a world with a component that has a field of every kind. Bad content must
 // end in log lines, never a crash.
 
+#include "fuzz/FuzzScratchFolder.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Scene.hpp"
@@ -71,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         engine::Debug::SetEchoToStderr(false);
         // An empty content folder: template paths in the input find nothing.
-        std::string pattern = (std::filesystem::temp_directory_path() / "wrenfall-fuzz-XXXXXX").string();
-        engine::DataFolder::SetContentPath(::mkdtemp(pattern.data()));
+        engine::DataFolder::SetContentPath(FuzzScratchFolder());
         return true;
     }();
     (void)once;

@@ -3,6 +3,7 @@
 // line or give a result; a restore that succeeds writes text that restores to
 // the same loadouts, and one that fails leaves the inventory as it was.
 
+#include "fuzz/FuzzScratchFolder.hpp"
 #include "core/items/CostumeItem.hpp"
 #include "core/items/ItemDatabase.hpp"
 #include "core/items/ItemDefinitionLoader.hpp"
@@ -59,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         engine::Debug::SetEchoToStderr(false);
         // An empty content folder: costume set paths in the input find nothing.
-        std::string pattern = (std::filesystem::temp_directory_path() / "wrenfall-fuzz-XXXXXX").string();
-        engine::DataFolder::SetContentPath(::mkdtemp(pattern.data()));
+        engine::DataFolder::SetContentPath(FuzzScratchFolder());
         ItemDefinitionLoader::Register();
         ItemDatabase::Clear();
         ItemDatabase::Initialise({Item<UtilityItem>(1, ItemType::WEAPON_RANGED),

@@ -5,6 +5,7 @@
 // crash; a file that does not load is set aside, and a file that loads is
 // written back and reads the same again.
 
+#include "fuzz/FuzzScratchFolder.hpp"
 #include "engine/Debug.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/prefs/ProtectedStore.hpp"
@@ -75,8 +76,7 @@ void Check(engine::PreferenceStore& store, const fs::path& folder, const std::st
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fs::path folder = [] {
         engine::Debug::SetEchoToStderr(false);
-        std::string pattern = (fs::temp_directory_path() / "wrenfall-fuzz-XXXXXX").string();
-        return fs::path(::mkdtemp(pattern.data()));
+        return FuzzScratchFolder();
     }();
     if (size == 0) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
