@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 
-.PHONY: setup build run test asan bench fuzz clean
+.PHONY: setup build run test asan bench fuzz format clean
 
 setup:
 	@scripts/setup
@@ -30,6 +30,9 @@ fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+format: setup
+	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i --style=file
 
 clean:
 	rm -rf build

@@ -41,6 +41,7 @@ void CurrencyManager::Start() {
     // The backend balances are copied in by the static SyncDataManager::CacheCurrency of the
     // account sync; until that class exists the running counts start from 0.
     engine::Debug::Log("No SyncDataManager: the backend balances are not copied in");
+    // Seams: StatsTracker, LevelLoader and the experience levels, by type once they exist.
     _stats = FindImplementing<IPlayerStats>(*gameObject);
     _levelLoader = ComponentLookup::FindInWorld("LevelLoader");
     if (!levels) levels = FindImplementing<IExperienceLevel>(*gameObject);
@@ -51,6 +52,7 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::Update() {
+    // Seam: ClientGameManager::Instance once the match coordinator exists.
     if (!Enabled || ComponentLookup::FindInWorld("ClientGameManager") || !_levelLoader) return;
     const auto* sceneType = dynamic_cast<const ISceneTypeSource*>(_levelLoader.Get());
     if (!EnableInLevels && sceneType && sceneType->CurrentSceneType() == Enumerators::SceneType::LEVEL) return;

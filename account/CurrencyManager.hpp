@@ -2,14 +2,13 @@
 // The running game's coin and gem counts on the game manager's object, the
 // coins and gems gained in the current level, and the idle coin income.
 
-#include "core/player/ICurrencyIncome.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Event.hpp"
 
 namespace Tallowick::Wrenfall {
 
-class CurrencyManager : public engine::Behaviour, public ICurrencyIncome {
+class CurrencyManager : public engine::Behaviour {
 public:
     // (totalCoins, coinsAdded)
     using CoinDelegate = engine::Event<float, float>::Listener;
@@ -40,7 +39,6 @@ public:
     void SetGems(float value) { _gems = value; }
 
     void onCoinsUpdate(float total, float added);
-    void SetIdleIncomeEnabled(bool enabled) override { Enabled = enabled; }
 
     void Start() override;
     void Update() override;

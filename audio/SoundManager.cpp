@@ -8,15 +8,6 @@
 
 namespace Tallowick::Wrenfall {
 
-namespace {
-// Picked up when the audio library is linked whole; the app also calls Install.
-const bool installed = (SoundManager::Install(), true);
-} // namespace
-
-void SoundManager::Install() {
-    ISoundManager::SetFactory([] { return std::make_unique<SoundManager>(); });
-}
-
 SoundManager::~SoundManager() { ReleaseRoot(); }
 
 void SoundManager::ReleaseRoot() {

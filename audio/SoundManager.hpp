@@ -45,8 +45,6 @@ public:
     // SoundContainersCleaner runs it once a frame.
     void CleanUp();
 
-    // Installs this class as the player's sound player.
-    static void Install();
 
     std::vector<SoundTypeList> _gameSounds;
     std::list<SoundContainer> _soundContainers;

@@ -14,6 +14,7 @@ const auto registration =
 void SimplePlayerFollowCamera::LateUpdate() {
     if (!isInit || !playerTransfom) return;
     if (!clientPlayerController) {
+        // Seam: GetComponent<ClientPlayerController>() once the networked character exists.
         clientPlayerController = ComponentLookup::Find(*playerTransfom->gameObject, "ClientPlayerController");
         if (!clientPlayerController) return;
     }

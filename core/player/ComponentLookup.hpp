@@ -1,8 +1,9 @@
 #pragma once
 // Finds collaborators by their registered type name (the class or one of its
-// registered bases), for components of higher layers that this layer cannot
-// name in code: the end-of-level flag, spike hazards, the enemy base, the
-// networked character, the level loader, the in-game canvas.
+// registered bases). A seam only, for classes not built yet (the end flag,
+// spike hazards, the enemy base, the networked character, the level loader,
+// the in-game canvas, the game manager, the emblems): each call goes once that
+// class exists and is called by its type.
 
 #include <string_view>
 

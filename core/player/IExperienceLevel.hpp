@@ -1,5 +1,6 @@
 #pragma once
 // The player's experience level number, read by the idle coin income.
+// Seam until `ExperienceLevel` exists; callers then use that class and this goes.
 
 namespace Tallowick::Wrenfall {
 

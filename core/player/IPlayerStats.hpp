@@ -1,6 +1,7 @@
 #pragma once
 // What the character and the currency manager report to the level statistics
 // on the game manager's object.
+// Seam until `StatsTracker` exists; callers then use that class and this goes.
 
 namespace Tallowick::Wrenfall {
 

@@ -1,5 +1,6 @@
 #pragma once
 // The kind of scene being shown, as the level loader knows it.
+// Seam until `LevelLoader` exists; callers then use that class and this goes.
 
 #include "core/common/Enumerators.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The clip-based sound player the character owns. Its implementation lives
-// with the audio code; this layer only asks for one through the factory.
+// The clip-based sound player the character owns; `SoundManager` in audio/
+// plays it.
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,6 @@ namespace Tallowick::Wrenfall {
 class ISoundManager {
 public:
     using SoundType = Enumerators::SoundType;
-    using Factory = std::function<std::unique_ptr<ISoundManager>()>;
 
     virtual ~ISoundManager() = default;
 
@@ -42,11 +41,6 @@ public:
     virtual void StopPlaying(SoundType soundType, int id) = 0;
     virtual void SetSoundVolumeForContainer(SoundType type, int containerId, float volume) = 0;
     virtual std::vector<std::shared_ptr<const platform::AudioClip>> GetAudioClipsByType(SoundType type) = 0;
-
-    // The audio code installs how a new sound player is made.
-    static void SetFactory(Factory factory);
-    // Null when no factory is installed.
-    static std::unique_ptr<ISoundManager> Create();
 };
 
 } // namespace Tallowick::Wrenfall

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/ICurrencyIncome.hpp"
+#include "account/CurrencyManager.hpp"
+#include "audio/SoundManager.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "core/player/IWeaponSwapState.hpp"
 #include "core/player/PlayerAnimation.hpp"
@@ -95,13 +96,13 @@ PlayerController::~PlayerController() = default;
 
 void PlayerController::Awake() {
     engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager");
-    ICurrencyIncome* income = gameManager ? gameManager->GetComponent<ICurrencyIncome>() : nullptr;
+    CurrencyManager* income = gameManager ? gameManager->GetComponent<CurrencyManager>() : nullptr;
     if (income) {
-        income->SetIdleIncomeEnabled(true);
+        income->Enabled = true;
     } else {
         engine::Debug::LogError("CurrencyManager not found on the GameManager");
     }
-    // The player finder is built with the in-level inventory; until then there is none to join.
+    // Seam: PlayerFinder (built with the in-level inventory) replaces this lookup.
     if (!ComponentLookup::FindInWorld("PlayerFinder")) {
         engine::Debug::Log("No PlayerFinder to register the player with; skipped");
     }
@@ -152,22 +153,21 @@ void PlayerController::Start() {
     if (engine::GameObject* old = engine::GameObject::Find("SoundContainers")) {
         Destroy(old);
     }
-    soundManagerReference = ISoundManager::Create();
-    if (soundManagerReference) {
-        soundManagerReference->Init();
-    } else {
-        engine::Debug::Log("No clip sound player installed; player sounds are off");
-    }
+    soundManagerReference = std::make_unique<SoundManager>();
+    soundManagerReference->Init();
 
+    // Seam: GetComponent<PlayerInventory>() once the in-level inventory exists.
     for (engine::Component* c : GetComponents<engine::Component>()) {
         if (dynamic_cast<IWeaponSwapState*>(c)) {
             playerInventoryReference = c;
             break;
         }
     }
+    // Seam: GetComponent<EmblemController>() once the emblems exist.
     emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
     health5SecondsAgo = health10SecondsAgo = health;
 
+    // Seam: GetComponent<LevelLoader>() once the level loader exists.
     if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
         FindGameobjects();
     }
@@ -176,6 +176,7 @@ void PlayerController::Start() {
     PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
 
     if (engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager")) {
+        // Seam: GetComponent<StatsTracker>() once the statistics exist.
         for (engine::Component* c : gameManager->GetComponents<engine::Component>()) {
             if (dynamic_cast<IPlayerStats*>(c)) {
                 stats = c;
@@ -198,6 +199,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::FindGameobjects() {
+    // Seam: FindObjectOfType<GamePlayUI>() and its ShowUI once the in-game canvas exists.
     if (engine::Component* canvas = ComponentLookup::FindInWorld("GamePlayUI")) {
         gameplayUI = canvas->gameObject;
         canvas->CallOperation("ShowUI");
@@ -533,6 +535,7 @@ void PlayerController::GetSetHealth(float value) {
 
 void PlayerController::Death() {
     engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
+    // Seam: GetComponent<GameManager>() once the game manager exists.
     engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
     if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
         engine::Debug::Log("No GameManager In Scene!");
@@ -679,11 +682,14 @@ void PlayerController::AnimResetTrigger(std::string_view name) {
 
 void PlayerController::JumpButtonTrigger(std::string_view trigger) {
     if (!gameplayUI) return;
+    // Seam: the GamePlayUI jump button's animator, called directly once the canvas exists.
     if (engine::Component* canvas = ComponentLookup::Find(*gameplayUI, "GamePlayUI")) {
         canvas->CallOperation("JumpButtonTrigger", engine::OperationArgument(std::string(trigger)));
     }
 }
 
+// The networked character overrides the story one; until it exists this asks by name (seam:
+// ClientPlayerController overrides a virtual instead).
 bool PlayerController::HasNetworkedVariant() const { return ComponentLookup::Has(*gameObject, "ClientPlayerController"); }
 
 void PlayerController::PlayJumpVoice() {

@@ -139,6 +139,7 @@ void PlayerController::OnCollisionEnter2D(engine::Collision2D& collision) {
     if (other->layer == engine::LayerMask::NameToLayer("BalloonObject")) {
         HealthFadeReset();
     }
+    // Seam: GetComponent<SpikeHazard>() once the hazards exist.
     if (_isDamagedBySpikes && ComponentLookup::Has(*other, "SpikeHazard")) {
         StartSpikeThruster();
     }

@@ -127,6 +127,7 @@ void PlayerController::HorizontalCollisions(Vector3& d) {
 
     if (!enemyHit) {
         float rayLength = Mathf::Abs(d.x) + skinWidth;
+        // Seam: GetComponent<FlagPole_Temp>() once the end flag exists.
         for (int i = 0; i < horizontalRayCount; ++i) {
             const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
             const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
@@ -190,6 +191,7 @@ void PlayerController::VerticalCollisions(Vector3& d) {
         onMonsterVertical = true;
         d.y = 0.0f;
         if (_isSlamming) {
+            // Seam: GetComponent<BaseEnemyScript>() once the enemy base exists.
             if (engine::Component* enemy = ComponentLookup::Find(*hit.object, "BaseEnemyScript")) {
                 enemy->CallOperation("TakeDamage", engine::OperationArgument(slamDamage));
                 ScheduleAirSlamEffect();

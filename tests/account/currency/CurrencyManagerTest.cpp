@@ -87,10 +87,10 @@ TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithout
     currency->EnableInLevels = true;
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f);
-    currency->SetIdleIncomeEnabled(false);
+    currency->Enabled = false;
     Step(100, 0.25f);
     EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f);
-    currency->SetIdleIncomeEnabled(true);
+    currency->Enabled = true;
     engine::Object::DestroyImmediate(loader->gameObject);
     Step(10, 0.25f);
     EXPECT_FLOAT_EQ(currency->_timeSinceCoinReset, 0.25f) << "no level loader, no income";
