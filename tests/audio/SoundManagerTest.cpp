@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
 #include "audio/SoundManager.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "support/TempFolder.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -29,19 +31,19 @@ class SoundManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
-        clips_ = std::filesystem::temp_directory_path() / ("wrenfall-sounds-" + std::to_string(::getpid()));
-        WriteWav(clips_ / "Sounds/JumpingVoice/jump_a.wav", 4800);
-        WriteWav(clips_ / "Sounds/Gun/gun_a.wav", 4800);
-        WriteWav(clips_ / "Sounds/Gun/gun_b.wav", 4800);
-        WriteWav(clips_ / "Sounds/Backgrounds/music.wav", 48000);
-        platform::AudioClip::SetContentFolder(clips_);
+        clips_ = std::make_unique<support::TempFolder>("wrenfall-sounds");
+        WriteWav(clips_->Path() / "Sounds/JumpingVoice/jump_a.wav", 4800);
+        WriteWav(clips_->Path() / "Sounds/Gun/gun_a.wav", 4800);
+        WriteWav(clips_->Path() / "Sounds/Gun/gun_b.wav", 4800);
+        WriteWav(clips_->Path() / "Sounds/Backgrounds/music.wav", 48000);
+        platform::AudioClip::SetContentFolder(clips_->Path());
         platform::AudioSystem::ResetInstance();
         manager_.Init();
     }
     void TearDown() override {
         platform::AudioClip::SetContentFolder({});
         support::WorldFixture::TearDown();
-        std::filesystem::remove_all(clips_);
+        clips_.reset();
     }
     int Play(SoundType type, bool dropSame = false, bool playlist = false, bool random = true) {
         return manager_.PlaySound(type, 128, -1.0f, nullptr, false, playlist, false, dropSame, false, random);
@@ -54,7 +56,7 @@ protected:
         return n;
     }
 
-    std::filesystem::path clips_;
+    std::unique_ptr<support::TempFolder> clips_;
     SoundManager manager_;
 };
 

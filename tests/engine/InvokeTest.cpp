@@ -60,18 +60,30 @@ TEST_F(Invoking, CancelAllAndUnknownNames) {
 }
 
 TEST_F(Invoking, RunsWhileDisabledOrInactiveButNotAfterDestroy) {
-    auto* t = Create()->AddComponent<Target>();
-    t->Invoke("Fire", 0.0f);
+    // Counted outside the target, which is freed part way through.
+    int fired = 0;
+    struct Counted : Target {
+        int* fired = nullptr;
+        void Awake() override {
+            Target::Awake();
+            RegisterOperation("Count", [this] { ++*fired; });
+        }
+    };
+    auto* t = Create()->AddComponent<Counted>();
+    t->fired = &fired;
+    t->Invoke("Count", 0.0f);
     t->SetEnabled(false);
     Step(1);
-    EXPECT_EQ(t->calls.size(), 1u);
+    EXPECT_EQ(fired, 1);
     t->gameObject->SetActive(false);
-    t->Invoke("Fire", 0.0f);
+    t->Invoke("Count", 0.0f);
     Step(1);
-    EXPECT_EQ(t->calls.size(), 2u);
-    t->InvokeRepeating("Fire", 0.1f, 0.1f);
+    EXPECT_EQ(fired, 2);
+    // Due every 0.1 s from 0.1 s on: four calls in the next 20 frames, had it lived.
+    t->InvokeRepeating("Count", 0.1f, 0.1f);
     Object::Destroy(t->gameObject);
-    Step(20);  // the world stays sound after the target is gone
+    Step(20);
+    EXPECT_EQ(fired, 2);
     EXPECT_EQ(World().GameObjectCount(), 0);
 }
 

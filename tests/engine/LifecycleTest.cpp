@@ -46,16 +46,34 @@ TEST_F(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrStarted) {
     EXPECT_EQ(ev, (Events{"d.OnEnable", "d.Start", "d.Update", "d.LateUpdate"}));
 }
 
-TEST_F(Lifecycle, InactiveObjectGetsNothingUntilActivated) {
-    HookRecorder* r = AddRecorder(World(), "i", ev, false);
-    Step(2);
-    EXPECT_TRUE(ev.empty());
-    r->gameObject->SetActive(true);
-    EXPECT_EQ(ev, (Events{"i.Awake", "i.OnEnable"}));
-    ev.clear();
-    r->gameObject->SetActive(false);
-    r->gameObject->SetActive(true);
-    EXPECT_EQ(ev, (Events{"i.OnDisable", "i.OnEnable"}));
+TEST_F(Lifecycle, CopyBuiltInactiveGetsNothingUntilActivated) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        Events onActivation;
+        Events onToggle;
+    };
+    const Case cases[] = {
+        {"enabled component", true, {"i.Awake", "i.OnEnable"}, {"i.OnDisable", "i.OnEnable"}},
+        // Awoken once active, enabled or not; still never enabled.
+        {"disabled component", false, {"i.Awake"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ev.clear();
+        HookRecorder* r = AddRecorder(World(), "i", ev, false, c.enabled);
+        EXPECT_TRUE(ev.empty());
+        Step(2);
+        EXPECT_TRUE(ev.empty());
+        r->gameObject->SetActive(true);
+        EXPECT_EQ(ev, c.onActivation);
+        ev.clear();
+        r->gameObject->SetActive(false);
+        r->gameObject->SetActive(true);
+        EXPECT_EQ(ev, c.onToggle);
+        // Nothing of this copy may write into the next case's list.
+        r->events = nullptr;
+    }
 }
 
 TEST_F(Lifecycle, SettingTheSameStateAgainFiresNothing) {
@@ -127,11 +145,6 @@ TEST_F(Lifecycle, ObjectUnderConstructionRunsNoHooksUntilFinished) {
     World().FinishConstruction(root);
     EXPECT_EQ(ev, (Events{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
     EXPECT_FALSE(child->IsUnderConstruction());
-}
-
-TEST_F(Lifecycle, CopyBuiltInactiveGetsNeitherAwakeNorEnable) {
-    AddRecorder(World(), "inactiveCopy", ev, false);
-    EXPECT_TRUE(ev.empty());
 }
 
 class Thrower : public Behaviour {

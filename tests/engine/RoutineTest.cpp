@@ -322,12 +322,46 @@ TEST_F(Routines, ManyRoutinesStartedAndStoppedInsideEachOther) {
     EXPECT_EQ(std::count(j->log.begin(), j->log.end(), "unreachable"), 0);
 }
 
+// Counts its routine frame going away: a local of the routine dies with the frame.
+struct FrameLocal {
+    int* freed;
+    ~FrameLocal() { ++*freed; }
+};
+
 TEST_F(Routines, RoutinesStillSuspendedAtTeardownAreFreed) {
-    auto* r = Create()->AddComponent<Runner>();
-    r->StartCoroutine(r->Outer());
-    r->StartCoroutine(r->Seconds(100.0f));
-    r->StartCoroutine(r->Until());
-    // The fixture destroys the world with these frames suspended (checked under the sanitizers).
+    struct Holder : Runner {
+        int* freed = nullptr;
+        Routine Waits(float seconds) {
+            FrameLocal local{freed};
+            co_await WaitForSeconds(seconds);
+        }
+        Routine Nests() {
+            FrameLocal local{freed};
+            co_await Waits(100.0f);
+        }
+        Routine Predicate() {
+            FrameLocal local{freed};
+            co_await WaitUntil([] { return false; });
+        }
+        Routine Frames() {
+            FrameLocal local{freed};
+            for (;;) co_yield nullptr;
+        }
+    };
+    int freed = 0;
+    auto* h = Create()->AddComponent<Holder>();
+    h->freed = &freed;
+    h->StartCoroutine(h->Nests());
+    h->StartCoroutine(h->Waits(100.0f));
+    h->StartCoroutine(h->Predicate());
+    h->StartCoroutine(h->Frames());
+    Step(2);
+    ASSERT_EQ(World().Routines().RunningCount(), 4);
+    EXPECT_EQ(freed, 0);
+    // The world goes with four roots suspended, one of them holding a nested frame.
+    pump_.reset();
+    world_.reset();
+    EXPECT_EQ(freed, 5);
 }
 
 } // namespace

@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include <random>
-#include <system_error>
-
 #include "engine/MainThread.hpp"
 #include "engine/Random.hpp"
 #include "engine/prefs/DataFolder.hpp"
@@ -17,11 +14,8 @@ void WorldFixture::SetUp() {
     log_ = std::make_unique<engine::LogCapture>();
     engine::MainThread::Clear();
     // No test may write preferences or saves into the real user data folder.
-    std::random_device entropy;
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("wrenfall-test-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
-    std::filesystem::create_directories(dataDir_);
-    engine::DataFolder::SetPersistentDataPath(dataDir_);
+    dataDir_ = std::make_unique<TempFolder>();
+    engine::DataFolder::SetPersistentDataPath(dataDir_->Path());
     // Tests see the same draws every run.
     engine::Random::InitState(12345);
     world_ = std::make_unique<engine::World>();
@@ -33,8 +27,7 @@ void WorldFixture::TearDown() {
     world_.reset();
     log_.reset();
     engine::DataFolder::Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
+    dataDir_.reset();
     engine::Debug::SetEchoToStderr(previousEcho_);
 }
 

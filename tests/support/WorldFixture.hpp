@@ -14,6 +14,7 @@
 #include "engine/Debug.hpp"
 #include "engine/Engine.hpp"
 #include "FramePump.hpp"
+#include "TempFolder.hpp"
 
 namespace support {
 
@@ -32,12 +33,12 @@ protected:
     void StepFixed() { pump_->StepFixed(); }
     engine::GameObject* Create(const std::string& name = "Object") { return world_->CreateGameObject(name); }
     // This test's own data folder (removed at teardown).
-    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& DataDir() const { return dataDir_->Path(); }
 
     std::unique_ptr<engine::LogCapture> log_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<FramePump> pump_;
-    std::filesystem::path dataDir_;
+    std::unique_ptr<TempFolder> dataDir_;
     bool previousEcho_ = true;
 };
 

@@ -4,28 +4,34 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <exception>
 
 namespace {
 
 using namespace compression_test;
 
-// Damaged encodings either decode to something or fail with CompressionError;
-// nothing else (the sanitizer build catches reads out of bounds).
+// Damaged encodings either fail with CompressionError or decode to output no
+// larger than the decoders' bound; no other exception, no crash (the sanitizer
+// build also catches reads out of bounds).
 TEST(CorruptInputTest, DecodersSurviveRandomDamage)
 {
-    const std::pair<Codec, Codec> codecs[] = {
-        {&Compression::RLE, &Compression::RLEUncompress},
-        {&Compression::HuffmanCompress, &Compression::HuffmanUncompress},
-        {&Compression::LZ77, &Compression::LZ77Uncompress},
-        {&Compression::Deflate, &Compression::Inflate},
-        {&Compression::GZipCompress, &Compression::GZipUncompress},
+    const struct {
+        const char* name;
+        Codec encode;
+        Codec decode;
+    } codecs[] = {
+        {"RLE", &Compression::RLE, &Compression::RLEUncompress},
+        {"Huffman", &Compression::HuffmanCompress, &Compression::HuffmanUncompress},
+        {"LZ77", &Compression::LZ77, &Compression::LZ77Uncompress},
+        {"Deflate", &Compression::Deflate, &Compression::Inflate},
+        {"GZip", &Compression::GZipCompress, &Compression::GZipUncompress},
     };
     std::mt19937 random(11);
     const Bytes input = Concat({Runs(600, 12), FromText("the quick brown fox, the quick brown fox"), RandomBytes(300, 13)});
-    for (const auto& [encode, decode] : codecs) {
+    for (const auto& codec : codecs) {
+        SCOPED_TRACE(codec.name);
         MemoryStream plain = Stream(input);
-        const Bytes encoded = encode(plain).ToArray();
+        const Bytes encoded = codec.encode(plain).ToArray();
         for (int trial = 0; trial < 300; ++trial) {
             Bytes damaged = encoded;
             switch (trial % 3) {
@@ -35,8 +41,14 @@ TEST(CorruptInputTest, DecodersSurviveRandomDamage)
             }
             MemoryStream stream = Stream(damaged);
             try {
-                decode(stream);
+                const MemoryStream decoded = codec.decode(stream);
+                EXPECT_LE(decoded.Length(), Compression::maxDecodedSize) << "trial " << trial;
             } catch (const CompressionError&) {
+                // Refused: the one other outcome allowed.
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "trial " << trial << " threw something other than CompressionError: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "trial " << trial << " threw something other than CompressionError";
             }
         }
     }

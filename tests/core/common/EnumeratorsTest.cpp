@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include <gtest/gtest.h>
+// Checked when the suite compiles: a broken value fails the build, not a run.
 
 namespace Tallowick::Wrenfall {
 namespace {
@@ -23,11 +23,6 @@ static_assert(static_cast<int>(E::ObjectName::LOCKED) == 7);
 static_assert(std::is_same_v<std::underlying_type_t<E::MetaObjectType>, std::uint8_t>);
 static_assert(std::is_same_v<std::underlying_type_t<E::UserType>, std::uint16_t>);
 static_assert(std::is_same_v<std::underlying_type_t<E::GameState>, std::int32_t>);
-
-TEST(EnumeratorsTest, HolderIsAnEmptyValue) {
-    EXPECT_TRUE(std::is_empty_v<Enumerators>);
-    [[maybe_unused]] Enumerators holder;
-}
 
 } // namespace
 } // namespace Tallowick::Wrenfall

@@ -155,32 +155,51 @@ TEST_F(CostumeContentTest, EachSkinDressesTheModelWithSkinnedPiecesOnItsBones) {
     EXPECT_EQ(skins, (std::set<std::string>{"AngelSkin", "AssassinSkin", "NormalSkin", "SamuraiSkin", "WizardSkin"}));
 }
 
-TEST_F(CostumeContentTest, ItemDefinitionsAndTheBundleNameTheSamePiecesThatAllExist) {
-    const auto bundled = BundleItems();
-    const auto shipped = engine::Resources::LoadAll<InventoryItem>("Items");
-    ASSERT_EQ(bundled.size(), 22u);
-    ASSERT_EQ(shipped.size(), bundled.size());
-    for (std::size_t i = 0; i < bundled.size(); ++i) {
-        SCOPED_TRACE(bundled[i]->name);
-        ASSERT_NE(bundled[i]->costumeSet, nullptr);
-        const CostumeSet& set = *bundled[i]->costumeSet;
-        for (const std::string* piece : {&set.pieceForRightHand, &set.pieceForRightShoulder, &set.pieceForBack,
-                                         &set.pieceForHead, &set.pieceForFace, &set.pieceForLeftHand,
-                                         &set.pieceForLeftShoulder, &set.pieceForLeftFoot, &set.pieceForRightFoot,
-                                         &set.pieceForTube, &set.pieceForBody}) {
-            if (!piece->empty()) {
-                EXPECT_NE(engine::Resources::Load<engine::ObjectTemplate>(*piece), nullptr) << *piece;
+TEST_F(CostumeContentTest, TheBundleHoldsTheItemDefinitionsWithPiecesThatAllExist) {
+    using Items = std::vector<std::shared_ptr<InventoryItem>>;
+    // The two ways the game reads the bundle: opened as a bundle, and by its resource path.
+    const struct {
+        const char* name;
+        Items (*load)();
+    } readers[] = {
+        {"opened as a bundle", &BundleItems},
+        {"by its resource path", [] { return engine::Resources::LoadAll<InventoryItem>("bundles/items"); }},
+    };
+    using Field = std::string CostumeSet::*;
+    const Field pieces[] = {&CostumeSet::pieceForRightHand, &CostumeSet::pieceForRightShoulder, &CostumeSet::pieceForBack,
+                            &CostumeSet::pieceForHead,      &CostumeSet::pieceForFace,          &CostumeSet::pieceForLeftHand,
+                            &CostumeSet::pieceForLeftShoulder, &CostumeSet::pieceForLeftFoot,   &CostumeSet::pieceForRightFoot,
+                            &CostumeSet::pieceForTube,      &CostumeSet::pieceForBody};
+    const Field materials[] = {&CostumeSet::materialForBody, &CostumeSet::materialForFeet, &CostumeSet::materialForTube};
+
+    const Items shipped = engine::Resources::LoadAll<InventoryItem>("Items");
+    ASSERT_EQ(shipped.size(), 22u);
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        const Items bundled = reader.load();
+        ASSERT_EQ(bundled.size(), shipped.size());
+        for (std::size_t i = 0; i < bundled.size(); ++i) {
+            SCOPED_TRACE(shipped[i]->name);
+            EXPECT_EQ(bundled[i]->name, shipped[i]->name);
+            EXPECT_EQ(bundled[i]->ID, shipped[i]->ID);
+            EXPECT_EQ(bundled[i]->tier, shipped[i]->tier);
+            ASSERT_NE(shipped[i]->costumeSet, nullptr);
+            ASSERT_NE(bundled[i]->costumeSet, nullptr);
+            const CostumeSet& set = *bundled[i]->costumeSet;
+            EXPECT_EQ(set.isFullSet, shipped[i]->costumeSet->isFullSet);
+            for (Field piece : pieces) {
+                EXPECT_EQ(set.*piece, (*shipped[i]->costumeSet).*piece);
+                if (!(set.*piece).empty()) {
+                    EXPECT_NE(engine::Resources::Load<engine::ObjectTemplate>(set.*piece), nullptr) << set.*piece;
+                }
+            }
+            for (Field material : materials) {
+                EXPECT_EQ(set.*material, (*shipped[i]->costumeSet).*material);
+                if (!(set.*material).empty()) {
+                    EXPECT_NE(engine::Resources::Load<engine::Material>(set.*material), nullptr) << set.*material;
+                }
             }
         }
-        for (const std::string* material : {&set.materialForBody, &set.materialForFeet, &set.materialForTube}) {
-            if (!material->empty()) {
-                EXPECT_NE(engine::Resources::Load<engine::Material>(*material), nullptr) << *material;
-            }
-        }
-        EXPECT_EQ(shipped[i]->name, bundled[i]->name);
-        ASSERT_NE(shipped[i]->costumeSet, nullptr);
-        EXPECT_EQ(shipped[i]->costumeSet->pieceForRightHand, set.pieceForRightHand);
-        EXPECT_EQ(shipped[i]->costumeSet->pieceForBody, set.pieceForBody);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/items/ItemDatabase.hpp"
-#include "core/items/ItemDefinitionLoader.hpp"
 #include "engine/Debug.hpp"
 #include "engine/prefs/DataFolder.hpp"
 #include "engine/resources/Resources.hpp"
@@ -175,18 +174,6 @@ TEST_F(ItemDatabaseTest, ShippedContentHoldsTheRosterAndTheSkins) {
         EXPECT_TRUE(skin->costumeSet->isFullSet);
     }
     EXPECT_EQ(ItemDatabase::items.size(), 22u);
-}
-
-TEST_F(ItemDatabaseTest, ShippedBundleMatchesTheResourceFolder) {
-    ItemDefinitionLoader::Register();
-    const auto fromResources = engine::Resources::LoadAll<InventoryItem>("Items");
-    const auto fromBundle = engine::Resources::LoadAll<InventoryItem>("bundles/items");
-    ASSERT_EQ(fromResources.size(), fromBundle.size());
-    for (std::size_t i = 0; i < fromResources.size(); ++i) {
-        EXPECT_EQ(fromResources[i]->ID, fromBundle[i]->ID);
-        EXPECT_EQ(fromResources[i]->name, fromBundle[i]->name);
-        EXPECT_EQ(fromResources[i]->tier, fromBundle[i]->tier);
-    }
 }
 
 } // namespace

@@ -149,38 +149,47 @@ TEST_F(JumpTest, InfiniteJumpsLiftAtTheGroundSpeedWithoutSpendingJumps) {
     }
 }
 
-TEST_F(JumpTest, ReversedMovementStillLiftsFromTheGroundAndStartsTheLongFallCheck) {
-    PlayerController* p = GroundedPlayer();
-    p->activeEmblems.push_back(Emblem::REVERSED_MOVEMENT);
-    p->Jump(false);
-    EXPECT_FLOAT_EQ(p->velocity.y, 15.0f);
-    EXPECT_NEAR(p->lastYPosition.y, 1.0f, 1e-3f) << "the check stored where it started";
-}
+struct FirstJump {
+    const char* name;
+    bool reversed;
+    bool onBalloon;
+    float lift;
+};
 
-TEST_F(JumpTest, AJumpOffABalloonLiftsOnceThenItsCooldownClears) {
+void PrintTo(const FirstJump& c, std::ostream* os) { *os << c.name; }
+
+class FirstJumpTest : public JumpTest, public ::testing::WithParamInterface<FirstJump> {};
+
+TEST_P(FirstJumpTest, LiftsOnceAndSpendsOneJump) {
+    const FirstJump& c = GetParam();
     PlayerController* p = GroundedPlayer();
-    p->SetIsOnBalloon(true);
-    ASSERT_FALSE(p->balloonJump) << "starts clear, or no balloon jump could ever lift";
+    if (c.reversed) p->activeEmblems.push_back(Emblem::REVERSED_MOVEMENT);
+    if (c.onBalloon) {
+        p->SetIsOnBalloon(true);
+        ASSERT_FALSE(p->balloonJump) << "starts clear, or no balloon jump could ever lift";
+    }
     p->Jump(false);
-    EXPECT_FLOAT_EQ(p->velocity.y, 15.0f);
-    EXPECT_TRUE(p->balloonJump);
-    EXPECT_TRUE(p->isJumping);
+    EXPECT_FLOAT_EQ(p->velocity.y, c.lift);
     EXPECT_EQ(p->jumpCount, 1);
+    EXPECT_TRUE(p->isJumping);
+    EXPECT_EQ(p->balloonJump, c.onBalloon);
+    if (!c.onBalloon) {
+        EXPECT_NEAR(p->lastYPosition.y, 1.0f, 1e-3f) << "the long-fall check stored where it started";
+        return;
+    }
     p->SetIsOnBalloon(true);
     p->Jump(false);
     EXPECT_EQ(p->velocity.y, 0.0f) << "a second press within the cool-down only lets go";
+    EXPECT_EQ(p->jumpCount, 1);
     Step(16, 0.02f);
     EXPECT_FALSE(p->balloonJump) << "cleared after 0.3 s";
 }
 
-TEST_F(JumpTest, ReversedMovementGivesNoLiftOffABalloon) {
-    PlayerController* p = GroundedPlayer();
-    p->activeEmblems.push_back(Emblem::REVERSED_MOVEMENT);
-    p->SetIsOnBalloon(true);
-    p->Jump(false);
-    EXPECT_EQ(p->velocity.y, 0.0f);
-    EXPECT_EQ(p->jumpCount, 1);
-}
+INSTANTIATE_TEST_SUITE_P(GroundOrBalloon, FirstJumpTest,
+                         ::testing::Values(FirstJump{"ReversedMovementStillLiftsFromTheGround", true, false, 15.0f},
+                                           FirstJump{"OffABalloon", false, true, 15.0f},
+                                           FirstJump{"ReversedMovementGivesNoLiftOffABalloon", true, true, 0.0f}),
+                         [](const ::testing::TestParamInfo<FirstJump>& info) { return std::string(info.param.name); });
 
 TEST_F(JumpTest, RefusedJumpsChangeNothingNotEvenTheStatistics) {
     PlayerController* p = GroundedPlayer();

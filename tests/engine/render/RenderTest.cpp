@@ -139,9 +139,17 @@ TEST_F(RenderTest, MaterialCopiesArePerRenderer) {
     EXPECT_EQ(shared->GetFloat("_XRayIntensity"), 0.0f);
     EXPECT_EQ(a->GetMaterial()->GetFloat("_XRayIntensity"), 5.0f);
     EXPECT_EQ(b->GetSharedMaterial(), shared);
+    // B's own copy starts from the shared values, not from A's change, and changing it leaves A alone.
+    const auto copyOfB = b->GetMaterial();
+    EXPECT_NE(copyOfB, a->GetMaterial());
+    EXPECT_NE(copyOfB, shared);
+    EXPECT_EQ(copyOfB->GetFloat("_XRayIntensity"), 0.0f);
+    copyOfB->SetFloat("_XRayIntensity", 7.0f);
+    EXPECT_EQ(a->GetMaterial()->GetFloat("_XRayIntensity"), 5.0f);
+    EXPECT_EQ(b->GetMaterial()->GetFloat("_XRayIntensity"), 7.0f);
+    EXPECT_EQ(shared->GetFloat("_XRayIntensity"), 0.0f);
     EXPECT_TRUE(shared->HasProperty("_XRayIntensity"));
     EXPECT_FALSE(shared->HasProperty("_Missing"));
-    EXPECT_EQ(Material::PropertyToID("_XRayIntensity"), Material::PropertyToID("_XRayIntensity"));
 
     MaterialPropertyBlock block;
     b->GetPropertyBlock(block);

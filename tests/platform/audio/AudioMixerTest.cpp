@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Debug.hpp"
@@ -78,33 +80,55 @@ TEST(AudioMixerTest, PausedVoiceKeepsItsPlace) {
     EXPECT_FLOAT_EQ(out[2 * 5], 0.0f);
 }
 
-TEST(SdlAudioBackendTest, DeviceFailureFallsBackToRecording) {
-    engine::Debug::SetEchoToStderr(false);
+// Sets SDL's audio driver for one test and puts the old setting back.
+class AudioDriverSetting {
+public:
+    AudioDriverSetting() {
+        const char* previous = std::getenv("SDL_AUDIODRIVER");
+        if (previous) kept_ = previous;
+    }
+    ~AudioDriverSetting() {
+        if (kept_) {
+            setenv("SDL_AUDIODRIVER", kept_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    void Use(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+
+private:
+    std::optional<std::string> kept_;
+};
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Debug::SetEchoToStderr(false); }
+    void TearDown() override { engine::Debug::SetEchoToStderr(true); }
+
+    AudioDriverSetting driver;
     engine::LogCapture log;
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string kept = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+};
+
+TEST_F(SdlAudioBackendTest, DeviceFailureFallsBackToRecording) {
+    driver.Use("no_such_driver");
     auto system = AudioSystem::Create();
     EXPECT_FALSE(system->UseDeviceOutput());
     EXPECT_NE(system->Recorder(), nullptr);
     EXPECT_EQ(log.Count("sounds are recorded only"), 1);
 
     // SDL's silent driver stands in for a sound card.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (system->UseDeviceOutput()) {
-        EXPECT_EQ(system->Backend().Name(), "sdl");
-        EXPECT_EQ(system->Recorder(), nullptr);
-        system->PlayClip(Constant(4800, 0.1f), ClipPlayback{});
-        system->Update(0.02f);
-        system->SetBackend(nullptr);
-        EXPECT_NE(system->Recorder(), nullptr);
+    driver.Use("dummy");
+    if (!system->UseDeviceOutput()) {
+        const auto lines = log.Lines();
+        GTEST_SKIP() << "SDL's dummy audio driver did not open, so the device half is not run: "
+                     << (lines.empty() ? std::string("no reason logged") : lines.back().text);
     }
-    if (previous) {
-        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-    }
-    engine::Debug::SetEchoToStderr(true);
+    EXPECT_EQ(system->Backend().Name(), "sdl");
+    EXPECT_EQ(system->Recorder(), nullptr);
+    system->PlayClip(Constant(4800, 0.1f), ClipPlayback{});
+    system->Update(0.02f);
+    system->SetBackend(nullptr);
+    EXPECT_NE(system->Recorder(), nullptr);
 }
 
 } // namespace

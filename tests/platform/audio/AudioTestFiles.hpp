@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/audio/AudioClip.hpp"
+#include "support/TempFolder.hpp"
 
 namespace platform::testing {
 
@@ -49,26 +48,15 @@ inline void WriteText(const std::filesystem::path& file, std::string_view text) 
 // A private audio content folder for one test, removed afterwards.
 class AudioFolder {
 public:
-    AudioFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("wrenfall_audio_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        AudioClip::SetContentFolder(folder_);
-    }
-    ~AudioFolder() {
-        AudioClip::SetContentFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    AudioFolder() { AudioClip::SetContentFolder(folder_.Path()); }
+    ~AudioFolder() { AudioClip::SetContentFolder({}); }
     AudioFolder(const AudioFolder&) = delete;
     AudioFolder& operator=(const AudioFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return folder_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path folder_;
+    support::TempFolder folder_{"wrenfall-audio"};
 };
 
 } // namespace platform::testing

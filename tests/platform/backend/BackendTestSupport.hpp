@@ -1,37 +1,20 @@
 #pragma once
-// Helpers for backend tests: a temporary folder and a way to run one call
+// Helpers for backend tests: the shared temporary folder and a way to run one call
 // and collect its answer after the main-thread queue has run.
 
 #include "engine/MainThread.hpp"
 #include "platform/backend/BackendError.hpp"
 #include "platform/backend/IBackendClient.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace backend_test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("wrenfall-backend-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using support::TempFolder;
 
 template <class Result>
 struct Answer {

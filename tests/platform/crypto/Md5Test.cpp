@@ -38,9 +38,18 @@ TEST(Md5Test, MatchesRfc1321Vectors)
 
 TEST(Md5Test, HashesTextAsItsUtf8Bytes)
 {
-    // "é" is two bytes in UTF-8; the digest is of those bytes.
-    EXPECT_EQ(platform::Md5::HashHex("\xC3\xA9"), platform::Md5::HashHex(FromText("\xC3\xA9")));
-    EXPECT_NE(platform::Md5::HashHex("\xC3\xA9"), platform::Md5::HashHex("\xE9"));
+    // Digests of the UTF-8 bytes, as md5sum gives them: "é" (C3 A9), and text
+    // mixing two-, three- and four-byte characters.
+    const Md5Vector utf8[] = {
+        {"\xC3\xA9", "66ddcd97cfdeabb2f6fb8a999b4bc76f"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\x88", "ed8613ab4762b9ddac238e0ce7ea2e41"},
+    };
+    for (const Md5Vector& v : utf8) {
+        SCOPED_TRACE(v.digest);
+        EXPECT_EQ(platform::Md5::HashHex(v.message), v.digest);
+    }
+    // The same letter as one Latin-1 byte is other input with another digest.
+    EXPECT_EQ(platform::Md5::HashHex("\xE9"), "3406877694691ddd1dfb0aca54681407");
 }
 
 } // namespace

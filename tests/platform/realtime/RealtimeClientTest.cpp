@@ -32,8 +32,15 @@ using platform::RealtimeChannel;
 
 namespace {
 
+// How long a test waits for something that does come: far past any delay a
+// loaded machine adds, and only reached when the test is failing anyway.
+constexpr auto answerLimit = 30000ms;
+// The client's time-out for the one step of a connect whose answer never
+// comes. Short, since nothing can arrive to race it.
+constexpr auto noAnswer = 100ms;
+
 // Runs frames (the main-thread queue) until the condition holds or time runs out.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = answerLimit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) {
@@ -43,14 +50,6 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
         std::this_thread::sleep_for(1ms);
     }
     return true;
-}
-
-platform::RealtimeTimeouts ShortTimeouts() {
-    platform::RealtimeTimeouts t;
-    t.connectBytes = 150ms;
-    t.udpReply = 150ms;
-    t.clientId = 150ms;
-    return t;
 }
 
 class RealtimeClientTest : public ::testing::Test {
@@ -81,7 +80,7 @@ TEST_F(RealtimeClientTest, ConnectsAndTakesTheServerAssignedId) {
                                [&](const platform::ConnectResult& r) { result = r; });
     EXPECT_EQ(client.State(), ConnectionState::Connecting);
     // Nothing is delivered outside a frame, however long the I/O thread has had.
-    ASSERT_TRUE(server.WaitForClient(2000ms));
+    ASSERT_TRUE(server.WaitForClient(answerLimit));
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(result.has_value());
     ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
@@ -92,25 +91,32 @@ TEST_F(RealtimeClientTest, ConnectsAndTakesTheServerAssignedId) {
 }
 
 TEST_F(RealtimeClientTest, ConnectFailuresCompleteAsNotConnected) {
+    using Timeout = std::chrono::milliseconds platform::RealtimeTimeouts::*;
     struct Case {
         const char* name;
         std::function<void(StandInGameServerOptions&)> set;
+        // The step that gets no answer, cut short; the others keep the client's
+        // own long time-outs, so an answer that does come always wins.
+        Timeout silent;
         const char* error;
     };
+    using T = platform::RealtimeTimeouts;
     const std::vector<Case> cases = {
-        {"first byte not zero", [](auto& o) { o.connectBytes[0] = 1; }, "first connect byte is 1"},
-        {"too few bytes, then the time-out", [](auto& o) { o.connectBytes.resize(5); }, "no connect bytes"},
-        {"a wrong UDP reply", [](auto& o) { o.udpReply = std::vector<uint8_t>{1}; }, "UDP reply is 1 bytes"},
-        {"a UDP reply too long", [](auto& o) { o.udpReply = std::vector<uint8_t>{0, 0}; }, "UDP reply is 2 bytes"},
-        {"no UDP reply", [](auto& o) { o.udpReply.reset(); }, "no UDP reply"},
-        {"no id in time", [](auto& o) { o.sendClientId = false; }, "no client id from the server within 150 ms"},
+        {"first byte not zero", [](auto& o) { o.connectBytes[0] = 1; }, nullptr, "first connect byte is 1"},
+        {"too few bytes, then the time-out", [](auto& o) { o.connectBytes.resize(5); }, &T::connectBytes, "no connect bytes"},
+        {"a wrong UDP reply", [](auto& o) { o.udpReply = std::vector<uint8_t>{1}; }, nullptr, "UDP reply is 1 bytes"},
+        {"a UDP reply too long", [](auto& o) { o.udpReply = std::vector<uint8_t>{0, 0}; }, nullptr, "UDP reply is 2 bytes"},
+        {"no UDP reply", [](auto& o) { o.udpReply.reset(); }, &T::udpReply, "no UDP reply"},
+        {"no id in time", [](auto& o) { o.sendClientId = false; }, &T::clientId, "no client id from the server within 100 ms"},
     };
     for (const Case& c : cases) {
         StandInGameServerOptions options;
         c.set(options);
         StandInGameServer server(options);
         platform::RealtimeClient client;
-        client.SetTimeouts(ShortTimeouts());
+        platform::RealtimeTimeouts timeouts;
+        if (c.silent) timeouts.*c.silent = noAnswer;
+        client.SetTimeouts(timeouts);
         const auto result = Connect(client, server);
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_FALSE(result->connected) << c.name;
@@ -121,11 +127,13 @@ TEST_F(RealtimeClientTest, ConnectFailuresCompleteAsNotConnected) {
 }
 
 TEST_F(RealtimeClientTest, NoServerAtThePortFailsTheConnect) {
-    uint16_t closedPort = 0;
-    {
-        StandInGameServer gone;
-        closedPort = gone.TcpPort();
-    }
+    // A port the test holds bound but never listens on: refused, and no other
+    // process can take it while the test runs.
+    asio::io_context io;
+    asio::ip::tcp::socket held(io);
+    held.open(asio::ip::tcp::v4());
+    held.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    const uint16_t closedPort = held.local_endpoint().port();
     platform::RealtimeClient client;
     std::optional<platform::ConnectResult> result;
     client.ConnectInBackground("127.0.0.1", closedPort, true, [&](const platform::ConnectResult& r) { result = r; });
@@ -147,7 +155,7 @@ TEST_F(RealtimeClientTest, MessagesRoundTripOnTcpAndUdp) {
     ASSERT_TRUE(result && result->connected);
 
     client.SendReliable(Message::Create(Tags::LoginRequest, ClientNameData("A\xF0\x9F\x98\x80", "B-1")).Encode());
-    ASSERT_TRUE(server.WaitForScriptDone(2000ms));
+    ASSERT_TRUE(server.WaitForScriptDone(answerLimit));
     ASSERT_TRUE(PumpUntil([&] { return received.size() >= 3; }));
 
     const auto login = server.WaitForReceived(Tags::LoginRequest, 0ms);
@@ -200,10 +208,14 @@ TEST_F(RealtimeClientTest, PingsAndCommandsNeverReachTheGame) {
         server.SendRawTcp(platform::TcpFraming::Frame(raw));
         server.SendRawUdp(raw);
     }
+    // A game message behind them on each channel: once both are in, every ping
+    // and command before them has been handled.
     server.Send(Message::Create(Tags::ServerMapLoaded, ServerMapLoadedData("PTB_1")));
-    ASSERT_TRUE(PumpUntil([&] { return !tags.empty(); }));
-    PumpUntil([] { return false; }, 30ms);
-    EXPECT_EQ(tags, std::vector<uint16_t>{Tags::ServerMapLoaded});
+    server.Send(Message::Create(Tags::LoginRequestDenied), RealtimeChannel::Udp);
+    const auto seen = [&](uint16_t tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); };
+    ASSERT_TRUE(PumpUntil([&] { return seen(Tags::ServerMapLoaded) && seen(Tags::LoginRequestDenied); }));
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<uint16_t>{Tags::ServerMapLoaded, Tags::LoginRequestDenied}));
     EXPECT_EQ(client.ClientId(), 7);
 }
 
@@ -215,7 +227,7 @@ TEST_F(RealtimeClientTest, AnIdCommandWithAPingCodeTakesTheIdAfterIt) {
     std::optional<platform::ConnectResult> result;
     client.ConnectInBackground("127.0.0.1", server.TcpPort(), server.UdpPort(), true,
                                [&](const platform::ConnectResult& r) { result = r; });
-    ASSERT_TRUE(server.WaitForClient(2000ms));
+    ASSERT_TRUE(server.WaitForClient(answerLimit));
     server.SendRawTcp(platform::TcpFraming::Frame(std::vector<uint8_t>{0xC0, 0x00, 0x00, 0xAB, 0xCD, 0x00, 0x09}));
     ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(result->connected) << result->error;
