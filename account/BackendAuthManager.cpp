@@ -54,7 +54,11 @@ std::optional<int> CodePointCount(std::string_view text) {
     int count = 0;
     for (std::size_t i = 0; i < text.size(); ++count) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > text.size()) return std::nullopt;
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
@@ -147,15 +151,17 @@ void BackendAuthManager::OnSocialNetworkLoggedIn(const std::optional<platform::S
     const char* const failedLower = "Please try again or use other method to login";
     // The raw result is not logged: an SDK may put the token in it.
     if (result && (!result->error.empty() || result->accessToken.empty())) {
-        if (result->cancelled) DebugNewMasage::Write("Social Network Login Cancelled.");
-        else DebugNewMasage::Write("Social Network Auth Failed: " + result->error, true);
+        if (result->cancelled)
+            DebugNewMasage::Write("Social Network Login Cancelled.");
+        else
+            DebugNewMasage::Write("Social Network Auth Failed: " + result->error, true);
         ShowLoginPageWithError(failedUpper, failedLower);
         return;
     }
     engine::ProtectedStore& store = engine::ProtectedStore::Shared();
     const bool remembered = store.HasKey(Record::SocialNetworkTokenStore);
-    const std::string token = remembered ? store.GetString(Record::SocialNetworkTokenStore)
-                                         : (result ? result->accessToken : std::string());
+    const std::string token =
+        remembered ? store.GetString(Record::SocialNetworkTokenStore) : (result ? result->accessToken : std::string());
     if (token.empty()) {
         DebugNewMasage::Write("Social Network Auth Failed: no access token", true);
         ShowLoginPageWithError(failedUpper, failedLower);
@@ -224,14 +230,16 @@ void BackendAuthManager::OnBackendAuthComplete(const platform::LoginResult& resu
     request.showDisplayName = true;
     client->GetPlayerProfile(
         request,
-        [self = engine::Ref<BackendAuthManager>(this), login = result](const platform::GetPlayerProfileResult& profile) {
+        [self = engine::Ref<BackendAuthManager>(this),
+         login = result](const platform::GetPlayerProfileResult& profile) {
             if (self) self->OnProfile(profile, login);
         },
         WhileAlive(&BackendAuthManager::OnBackendAuthFailed));
     engine::Debug::Log("entity id : " + result.entityKey.Id + " type is " + result.entityKey.Type);
 }
 
-void BackendAuthManager::OnProfile(const platform::GetPlayerProfileResult& profile, const platform::LoginResult& login) {
+void BackendAuthManager::OnProfile(const platform::GetPlayerProfileResult& profile,
+                                   const platform::LoginResult& login) {
     engine::Debug::Log("entity id : " + login.entityKey.Id + " type is " + login.entityKey.Type);
     ClientUserDataManager* record = ClientUserDataManager::Instance();
     if (!record) {
@@ -262,8 +270,10 @@ void BackendAuthManager::OnBackendAuthFailed(const platform::BackendError& error
 }
 
 void BackendAuthManager::RedirectToHomeScene() {
-    if (ClientUserDataManager* record = ClientUserDataManager::Instance()) record->LoadFinalMainMenu();
-    else engine::Debug::LogError("No ClientUserDataManager: the home scene cannot be opened after sign-in");
+    if (ClientUserDataManager* record = ClientUserDataManager::Instance())
+        record->LoadFinalMainMenu();
+    else
+        engine::Debug::LogError("No ClientUserDataManager: the home scene cannot be opened after sign-in");
 }
 
 void BackendAuthManager::SigningWithSocialNetwork() {
@@ -341,8 +351,8 @@ void BackendAuthManager::Logout() {
     gamesService.SignOut();
     engine::PlayerPrefs::DeleteAll();
     engine::ProtectedStore& store = engine::ProtectedStore::Shared();
-    for (const char* key : {Record::AnonymouslyLogInToken, Record::SocialNetworkTokenStore,
-                            Record::GamesServiceAuthKeyStore}) {
+    for (const char* key :
+         {Record::AnonymouslyLogInToken, Record::SocialNetworkTokenStore, Record::GamesServiceAuthKeyStore}) {
         store.DeleteKey(key);
     }
     if (platform::IBackendClient* client = platform::BackendClient::Current()) client->ForgetAllCredentials();

@@ -11,7 +11,6 @@
 #include "account/SyncData.hpp"
 #include "account/SyncDataManager.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/Time.hpp"
@@ -81,7 +80,8 @@ platform::IBackendClient* Backend() { return platform::BackendClient::Current();
 
 // Without a backend client every request fails, as an offline request would.
 void ReportNoBackend(const platform::BackendErrorCallback& onError) {
-    engine::MainThread::Post([onError] { onError(BackendError(BackendErrorCode::StoreUnavailable, "No backend client is installed.")); });
+    engine::MainThread::Post(
+        [onError] { onError(BackendError(BackendErrorCode::StoreUnavailable, "No backend client is installed.")); });
 }
 } // namespace
 
@@ -179,8 +179,10 @@ void ClientUserDataManager::ReadSecurityHash(const platform::GetUserDataResult& 
         SyncDataManager::InitialiseClient(MyEntity.Id, *stored);
         return;
     }
-    if (!stored) LogHeader("Security Hash not been set, generating new hash");
-    else LogHeader("Security hash entry found but no value exists - generating new.");
+    if (!stored)
+        LogHeader("Security Hash not been set, generating new hash");
+    else
+        LogHeader("Security hash entry found but no value exists - generating new.");
     std::string value = platform::Guid::NewV4().ToString();
     value.erase(std::remove(value.begin(), value.end(), '-'), value.end());
     generatedHash = value;
@@ -231,8 +233,7 @@ void ClientUserDataManager::ReadRecordStrings(const platform::GetUserDataResult&
          "Loadout string is "},
         {SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE, &LevelCompletedData,
          SyncData::VALUE::DEFAULT_LEVEL_COMPLETE_STRING, "Completed Levels not been set",
-         "Level progress (complete) data entry found but no value exists. Creating new...",
-         "LevelCompletedString is "},
+         "Level progress (complete) data entry found but no value exists. Creating new...", "LevelCompletedString is "},
         {SyncData::KEY::PLAYER_LEVEL_PROGRESS_UNLOCK, &LevelUnlockedData, SyncData::VALUE::DEFAULT_LEVEL_UNLOCK_STRING,
          "Unlocked Levels not been set",
          "Level progress (unlock) data entry found but no value exists. Creating new...", "LevelUnlockedString is "},
@@ -399,9 +400,8 @@ void ClientUserDataManager::SendRecordWrite(const CacheManager::JournalEntry& en
         SyncDataManager::CompleteSyncRequest(entry.id, true);
         return;
     }
-    auto onSuccess = Answer([entry](ClientUserDataManager& self, const platform::UpdateUserDataResult&) {
-        self.OnRecordWritten(entry);
-    });
+    auto onSuccess = Answer(
+        [entry](ClientUserDataManager& self, const platform::UpdateUserDataResult&) { self.OnRecordWritten(entry); });
     auto onError = Answer([entry](ClientUserDataManager& self, const BackendError& error) {
         if (entry.key == SyncData::KEY::PLAYER_LOADOUT) {
             LogHeaderError("Error Updating Player Loadouts: " + error.errorMessage);
@@ -497,8 +497,8 @@ void ClientUserDataManager::ModifyCurrency(const char* code, std::int32_t value)
 }
 
 void ClientUserDataManager::SendCurrencyChange(const CacheManager::JournalEntry& entry) {
-    const bool knownCurrency = entry.currency == SyncData::KEY::PLAYER_CURRENCY_COIN ||
-                               entry.currency == SyncData::KEY::PLAYER_CURRENCY_GEM;
+    const bool knownCurrency =
+        entry.currency == SyncData::KEY::PLAYER_CURRENCY_COIN || entry.currency == SyncData::KEY::PLAYER_CURRENCY_GEM;
     // The lowest amount has no positive counterpart to subtract.
     if (!knownCurrency || entry.amount == 0 || entry.amount == std::numeric_limits<std::int32_t>::min()) {
         LogHeaderError("Not a currency change the backend can apply; dropped: " + entry.currency + " " +
@@ -549,8 +549,7 @@ void ClientUserDataManager::OnModifyUserVirtualCurrencyError(const CacheManager:
                                                              const platform::BackendError& error) {
     LogHeader("Error Modifying Virtual Currency: " + error.errorMessage);
     if (!RefusedForGood(error.code)) return;
-    LogHeader("The backend refused the change for good (" + std::string(error.CodeName()) +
-              "); it leaves the queue.");
+    LogHeader("The backend refused the change for good (" + std::string(error.CodeName()) + "); it leaves the queue.");
     SyncDataManager::CompleteSyncRequest(entry.id, true);
 }
 

@@ -172,7 +172,8 @@ private:
     void ReadSecurityHash(const platform::GetUserDataResult& result);
     void ReadLoadoutCodes(const platform::GetUserDataResult& result);
     void ReadRecordStrings(const platform::GetUserDataResult& result);
-    void OnCurrencyChanged(const CacheManager::JournalEntry& entry, const platform::ModifyUserVirtualCurrencyResult& result);
+    void OnCurrencyChanged(const CacheManager::JournalEntry& entry,
+                           const platform::ModifyUserVirtualCurrencyResult& result);
     void OnModifyUserVirtualCurrencyError(const CacheManager::JournalEntry& entry, const platform::BackendError& error);
     // "Backend Error: " + message, error level, no header.
     void OnError(const platform::BackendError& error);

@@ -10,8 +10,10 @@ void DebugNewMasage::Write(std::string_view message, bool failed) {
     std::string line = Prefix;
     if (failed) line += FailedMark;
     line += message;
-    if (failed) engine::Debug::LogError(line);
-    else engine::Debug::Log(line);
+    if (failed)
+        engine::Debug::LogError(line);
+    else
+        engine::Debug::Log(line);
 }
 
 } // namespace Tallowick::Wrenfall

@@ -12,8 +12,10 @@ const auto registration = engine::Register<MultiplayerErrorPanel>("MultiplayerEr
                               .Field("mainbodyLowerText", &MultiplayerErrorPanel::mainbodyLowerText);
 
 void SetLabel(const engine::Ref<engine::Text>& label, const char* name, const std::string& text) {
-    if (label) label->SetText(text);
-    else engine::Debug::LogWarning(std::string("MultiplayerErrorPanel has no ") + name + " label; not shown: " + text);
+    if (label)
+        label->SetText(text);
+    else
+        engine::Debug::LogWarning(std::string("MultiplayerErrorPanel has no ") + name + " label; not shown: " + text);
 }
 } // namespace
 
@@ -22,7 +24,7 @@ void MultiplayerErrorPanel::Awake() {
 }
 
 void MultiplayerErrorPanel::EnableErrorDisplayAndSetErroTextToDisplay(const std::string& upper,
-                                                                       const std::string& lower) {
+                                                                      const std::string& lower) {
     gameObject->SetActive(true);
     SetLabel(mainbodyUpperText, "upper", upper);
     SetLabel(mainbodyLowerText, "lower", lower);

@@ -16,10 +16,12 @@ bool BackendClientSettings::LoadFile(const std::string& path) {
     }
     const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
     const bool titleOk = settings.is_object() && (!settings.contains("titleId") || settings.at("titleId").is_string());
-    const bool flagOk = settings.is_object() && (!settings.contains("testLogins") || settings.at("testLogins").is_boolean());
+    const bool flagOk =
+        settings.is_object() && (!settings.contains("testLogins") || settings.at("testLogins").is_boolean());
     if (!titleOk || !flagOk) {
-        engine::Debug::LogError("[BACKEND] client settings " + path +
-                                " are malformed (expected {\"titleId\": text, \"testLogins\": true/false}); keeping the defaults");
+        engine::Debug::LogError(
+            "[BACKEND] client settings " + path +
+            " are malformed (expected {\"titleId\": text, \"testLogins\": true/false}); keeping the defaults");
         return false;
     }
     if (settings.contains("titleId")) titleId = settings.at("titleId").get<std::string>();
