@@ -74,8 +74,11 @@ public:
     static std::optional<std::string> Decrypt(const std::string& cipherText);
 
     // The journal. Adding fills a fresh id when the entry has none and returns
-    // it; removing an unknown id does nothing (false). Both keep
-    // "DATA_SYNC_PENDING_REQUEST_COUNT" at the count and save when asked.
+    // it; removing an unknown id does nothing (false). Removing a confirmed
+    // record write also removes the older open writes of its key: each value of
+    // a key is built on the ones before, so those must never be sent again
+    // over it. Both keep "DATA_SYNC_PENDING_REQUEST_COUNT" at the count and
+    // save when asked.
     static std::string AddJournalEntry(JournalEntry entry, bool save);
     static bool RemoveJournalEntry(const std::string& id, bool save);
     // Open entries, oldest first.

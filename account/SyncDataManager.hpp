@@ -40,9 +40,11 @@ public:
     // string starts from the confirmed string with the open writes applied.
     static std::optional<std::string> LatestOpenValue(const std::string& key);
 
-    // Once ServerReady, sends every open entry again, oldest first, through
+    // Once ServerReady, sends the open entries again, oldest first, through
     // ClientUserDataManager::SendRecordWrite / SendCurrencyChange (which do not
-    // journal again). Called by the start-up gate when writes are open.
+    // journal again): every currency change, and of each record key only its
+    // newest value, which holds the older ones. Called by the start-up gate
+    // when writes are open.
     static void SyncAll();
 
     // Record -> in-level inventory, and back; "LOADOUT".

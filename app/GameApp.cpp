@@ -71,10 +71,10 @@ bool GameApp::CheckInputFiles() const {
 
 bool GameApp::PrepareDataFolder() const {
     const fs::path folder = options_.dataDir.empty() ? engine::DataFolder::PersistentDataPath() : options_.dataDir;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        Debug::LogError("wrenfall: the data folder " + folder.string() + " could not be created");
+    // The folder holds the player's accounts: owner only.
+    std::string why;
+    if (!engine::DataFolder::PreparePrivateFolder(folder, why)) {
+        Debug::LogError("wrenfall: the data folder " + folder.string() + " could not be created: " + why);
         return false;
     }
     engine::DataFolder::SetPersistentDataPath(folder);
