@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SyncDataManagerTest, ANewPlayersProgressUnlocksLevelOneOnlyAndRefreshesTheMap) {
     LevelMapStandIn* map = AddLevelMap();
-    if (!map) GTEST_SKIP() << "another stand-in holds the level loader's name in this process";
+    if (!map) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
     RecordLoaded();
     for (auto& level : levels->levels) level = {0, true, 3};
     SyncDataManager::CacheLevelProgress();
@@ -55,7 +55,7 @@ TEST_F(SyncDataManagerTest, ANewPlayersProgressUnlocksLevelOneOnlyAndRefreshesTh
 
 TEST_F(SyncDataManagerTest, ProgressCharactersReadAsUnlockedAndRatingOrMinusOne) {
     LevelMapStandIn* map = AddLevelMap();
-    if (!map) GTEST_SKIP() << "another stand-in holds the level loader's name in this process";
+    if (!map) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
     RecordLoaded();
     store->LevelUnlockedData = Progress("11x1");
     store->LevelCompletedData = Progress("3x20");
@@ -167,7 +167,7 @@ TEST_F(SyncDataManagerTest, OperationsWaitForTheRecordAndLogTheirErrorTextWhenAC
 }
 
 TEST_F(SyncDataManagerTest, TheFullUploadsAndTheSurveyGoThroughTheRecordStore) {
-    if (!AddLevelMap()) GTEST_SKIP() << "another stand-in holds the level loader's name in this process";
+    if (!AddLevelMap()) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
     RecordLoaded();
     levels->MakeLevels(3);
     levels->Level(1) = {1, true, 3};

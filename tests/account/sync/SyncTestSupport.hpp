@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../LevelLoaderStandIn.hpp"
 #include "../cache/JournalEntryPrint.hpp"
 #include "account/CacheManager.hpp"
 #include "account/ClientUserDataManager.hpp"
 #include "account/ILevelList.hpp"
-#include "account/ILevelMap.hpp"
 #include "account/SyncData.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -55,24 +55,14 @@ public:
     }
 };
 
-// Stands in for the story-level loader.
-class LevelMapStandIn : public engine::Behaviour, public Tallowick::Wrenfall::ILevelMap {
-public:
-    int refreshes = 0;
-    void RefreshLevelMap() override { ++refreshes; }
-};
+using LevelMapStandIn = account_test::LevelLoaderStandIn;
 
 inline void RegisterLevelList() {
     [[maybe_unused]] static const auto name = engine::Register<LevelListStandIn>("LevelSaveData");
 }
 
-// False when another test's stand-in already holds the loader's name in this process.
-inline bool RegisterLevelMap() {
-    static const bool mine = !engine::TypeRegistry::Find("LevelLoader");
-    if (mine) [[maybe_unused]]
-        static const auto name = engine::Register<LevelMapStandIn>("LevelLoader");
-    return mine;
-}
+// False when the real loader is linked.
+inline bool RegisterLevelMap() { return account_test::UseLevelLoaderStandIn(); }
 
 class SyncFixture : public support::WorldFixture {
 protected:
