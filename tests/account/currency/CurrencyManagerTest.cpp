@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "../LevelLoaderStandIn.hpp"
 #include "account/CurrencyManager.hpp"
 #include "core/player/IExperienceLevel.hpp"
 #include "core/player/IPlayerStats.hpp"
@@ -27,11 +28,7 @@ public:
     void SetCoinTotal(float v) override { coinTotal = std::max(coinTotal, v); }
 };
 
-class SceneSource : public engine::Behaviour, public Tallowick::Wrenfall::ISceneTypeSource {
-public:
-    SceneType type = SceneType::MENU;
-    SceneType CurrentSceneType() const override { return type; }
-};
+using SceneSource = account_test::LevelLoaderStandIn;
 
 class MatchCoordinator : public engine::Behaviour {};
 
@@ -40,9 +37,9 @@ protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
         // Stands in for the level loader only while the real one is not linked into this binary.
-        static const bool standIn = !engine::TypeRegistry::Find("LevelLoader");
-        if (!standIn) GTEST_SKIP() << "the real LevelLoader is linked; its own tests drive the scene type";
-        [[maybe_unused]] static const auto loaderName = engine::Register<SceneSource>("LevelLoader");
+        if (!account_test::UseLevelLoaderStandIn()) {
+            GTEST_SKIP() << "the real LevelLoader is linked; its own tests drive the scene type";
+        }
         loader = Create("LevelLoader")->AddComponent<SceneSource>();
         engine::GameObject* gm = Create("GameManager");
         gm->tag = "GameManager";
