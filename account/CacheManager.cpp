@@ -8,9 +8,13 @@
 #include <map>
 #include <span>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "account/ClientUserDataManager.hpp"
+#include "account/LoadoutCodeFormat.hpp"
 #include "account/SyncData.hpp"
 #include "core/items/Loadout.hpp"
 #include "engine/Debug.hpp"
@@ -34,6 +38,10 @@ constexpr int FileFormat = 1;
 // under another key (or damaged) and is set aside rather than misread.
 constexpr const char* KeyCheck = "WRENFALL CACHE";
 constexpr std::size_t MaxIdLength = 64;
+// A confirmed charge names its grant entries after itself.
+constexpr const char* CoinGrantSuffix = "-CN";
+constexpr const char* GemGrantSuffix = "-GM";
+constexpr std::size_t GrantSuffixLength = 3;
 constexpr std::size_t MaxLoadoutLength = 4096;
 
 struct State {
@@ -97,6 +105,8 @@ json EntryJson(const CacheManager::JournalEntry& entry, std::size_t seq) {
     if (entry.IsCurrencyChange()) {
         j["currency"] = entry.currency;
         j["amount"] = entry.amount;
+        if (entry.grant.coins != 0) j["grantCoins"] = entry.grant.coins;
+        if (entry.grant.gems != 0) j["grantGems"] = entry.grant.gems;
     } else {
         j["key"] = entry.key;
         j["value"] = entry.value;
@@ -118,6 +128,13 @@ std::optional<std::pair<std::int64_t, CacheManager::JournalEntry>> EntryFromJson
         if (amount < INT32_MIN || amount > INT32_MAX) return std::nullopt;
         entry.currency = j["currency"].get<std::string>();
         entry.amount = static_cast<int>(amount);
+        for (auto [name, field] : {std::pair{"grantCoins", &entry.grant.coins}, {"grantGems", &entry.grant.gems}}) {
+            if (!j.contains(name)) continue;
+            if (!j[name].is_number_integer()) return std::nullopt;
+            const auto value = j[name].get<std::int64_t>();
+            if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+            *field = static_cast<int>(value);
+        }
     } else {
         if (!j.contains("key") || !j["key"].is_string() || !j.contains("value") || !j["value"].is_string()) {
             return std::nullopt;
@@ -373,6 +390,29 @@ bool CacheManager::RemoveJournalEntry(const std::string& id, bool save) {
     return true;
 }
 
+std::vector<CacheManager::JournalEntry> CacheManager::ConfirmJournalEntry(const std::string& id, bool save) {
+    State& s = TheState();
+    auto it = std::find_if(s.journal.begin(), s.journal.end(), [&](const JournalEntry& e) { return e.id == id; });
+    if (it == s.journal.end()) return {};
+    std::vector<JournalEntry> opened;
+    if (it->IsPurchaseCharge()) {
+        for (auto [code, amount, suffix] :
+             {std::tuple{SyncData::KEY::PLAYER_CURRENCY_COIN, it->grant.coins, CoinGrantSuffix},
+              {SyncData::KEY::PLAYER_CURRENCY_GEM, it->grant.gems, GemGrantSuffix}}) {
+            if (amount == 0) continue;
+            JournalEntry grant;
+            grant.id = id + suffix;
+            grant.currency = code;
+            grant.amount = amount;
+            opened.push_back(std::move(grant));
+        }
+    }
+    RemoveJournalEntry(id, false);
+    for (const JournalEntry& grant : opened) AddJournalEntry(grant, false);
+    if (save) SaveFile();
+    return opened;
+}
+
 const std::vector<CacheManager::JournalEntry>& CacheManager::OpenEntries() { return TheState().journal; }
 
 bool CacheManager::HasUnfinishedTasks() { return !TheState().journal.empty(); }
@@ -393,10 +433,18 @@ bool CacheManager::IsWellFormed(const JournalEntry& entry, std::string& why) {
         } else if (entry.amount == 0 || entry.amount < -SyncData::VALUE::MAX_CURRENCY_CHANGE ||
                    entry.amount > SyncData::VALUE::MAX_CURRENCY_CHANGE) {
             why = "an amount the game never grants";
+        } else if (entry.grant.Any()) {
+            const auto inRange = [](int v) { return v >= 0 && v <= SyncData::VALUE::MAX_CURRENCY_CHANGE; };
+            if (entry.amount > 0)
+                why = "a grant on a change that charges nothing";
+            else if (!inRange(entry.grant.coins) || !inRange(entry.grant.gems))
+                why = "a grant the store never gives";
+            else if (entry.id.size() + GrantSuffixLength > MaxIdLength)
+                why = "a charge id too long to name its grant";
         }
         return why.empty();
     }
-    if (entry.amount != 0)
+    if (entry.amount != 0 || entry.grant.Any())
         why = "a record write with an amount";
     else if (entry.key == SyncData::KEY::PLAYER_LOADOUT) {
         if (!LoadoutTextReads(entry.value)) why = "unreadable loadout";
@@ -404,6 +452,10 @@ bool CacheManager::IsWellFormed(const JournalEntry& entry, std::string& why) {
         if (!SyncData::IsUnlockString(entry.value)) why = "unreadable unlock string";
     } else if (entry.key == SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE) {
         if (!SyncData::IsCompleteString(entry.value)) why = "unreadable completion string";
+    } else if (entry.key == ClientUserDataManager::EquippedItemsKey) {
+        if (!LoadoutCodeFormat::IsWeaponCode(entry.value)) why = "malformed weapon loadout code";
+    } else if (entry.key == ClientUserDataManager::EquippedCostumesKey) {
+        if (!LoadoutCodeFormat::IsCostumeCode(entry.value)) why = "malformed costume loadout code";
     } else {
         why = "a key the game does not queue";
     }

@@ -21,18 +21,30 @@ namespace Tallowick::Wrenfall {
 
 class CacheManager {
 public:
+    // The coins and gems a store pack grants once its charge is confirmed.
+    struct Grant {
+        int coins = 0;
+        int gems = 0;
+
+        bool Any() const { return coins != 0 || gems != 0; }
+        friend bool operator==(const Grant&, const Grant&) = default;
+    };
+
     // One counted write: a record write of `key` = `value` when `currency` is
     // empty, otherwise a change of that currency by the signed `amount`. `id`
     // is the write's unique request id (the backend applies a currency change
-    // with a given id once).
+    // with a given id once). A purchase charge (a negative change) carries the
+    // pack it pays for in `grant`.
     struct JournalEntry {
         std::string id;
         std::string key;
         std::string value;
         std::string currency;
         int amount = 0;
+        Grant grant{};
 
         bool IsCurrencyChange() const { return !currency.empty(); }
+        bool IsPurchaseCharge() const { return IsCurrencyChange() && grant.Any(); }
         friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
     };
 
@@ -81,6 +93,11 @@ public:
     // save when asked.
     static std::string AddJournalEntry(JournalEntry entry, bool save);
     static bool RemoveJournalEntry(const std::string& id, bool save);
+    // Removes a write the backend confirmed, as RemoveJournalEntry does; a
+    // confirmed purchase charge opens its grant (a coin and a gem change, ids
+    // made from the charge's) in the same save, so a kill between charge and
+    // grant loses neither. Returns the entries it opened; none for an unknown id.
+    static std::vector<JournalEntry> ConfirmJournalEntry(const std::string& id, bool save);
     // Open entries, oldest first.
     static const std::vector<JournalEntry>& OpenEntries();
 
@@ -89,7 +106,8 @@ public:
 
     // Whether an entry read back from a file may be sent again: a record key
     // the game writes with a value its reader accepts, or a known currency
-    // with an amount the game could have granted; `why` names the fault.
+    // with an amount the game could have granted (a grant only on a charge,
+    // within what one change carries); `why` names the fault.
     static bool IsWellFormed(const JournalEntry& entry, std::string& why);
 };
 

@@ -473,15 +473,18 @@ void ClientUserDataManager::OnError(const platform::BackendError& error) {
     engine::Debug::LogError("Backend Error: " + error.errorMessage);
 }
 
-void ClientUserDataManager::ModifyPlayerCoinCountByValue(std::int32_t value) {
-    ModifyCurrency(SyncData::KEY::PLAYER_CURRENCY_COIN, value);
+void ClientUserDataManager::ModifyPlayerCoinCountByValue(std::int32_t value, CurrencyChangeCompletion completion,
+                                                         CacheManager::Grant grant) {
+    ModifyCurrency(SyncData::KEY::PLAYER_CURRENCY_COIN, value, std::move(completion), grant);
 }
 
-void ClientUserDataManager::ModifyPlayerGemCountByValue(std::int32_t value) {
-    ModifyCurrency(SyncData::KEY::PLAYER_CURRENCY_GEM, value);
+void ClientUserDataManager::ModifyPlayerGemCountByValue(std::int32_t value, CurrencyChangeCompletion completion,
+                                                        CacheManager::Grant grant) {
+    ModifyCurrency(SyncData::KEY::PLAYER_CURRENCY_GEM, value, std::move(completion), grant);
 }
 
-void ClientUserDataManager::ModifyCurrency(const char* code, std::int32_t value) {
+void ClientUserDataManager::ModifyCurrency(const char* code, std::int32_t value, CurrencyChangeCompletion completion,
+                                           CacheManager::Grant grant) {
     if (value == 0) return;
     const char* words = IsCoin(code) ? " Coins" : " Gems";
     if (value > 0) {
@@ -492,25 +495,31 @@ void ClientUserDataManager::ModifyCurrency(const char* code, std::int32_t value)
     CacheManager::JournalEntry entry;
     entry.currency = code;
     entry.amount = value;
+    entry.grant = grant;
     entry.id = SyncDataManager::QueueSyncRequest(entry, true);
-    SendCurrencyChange(entry);
+    SendCurrencyChange(entry, std::move(completion));
 }
 
-void ClientUserDataManager::SendCurrencyChange(const CacheManager::JournalEntry& entry) {
+void ClientUserDataManager::SendCurrencyChange(const CacheManager::JournalEntry& entry,
+                                               CurrencyChangeCompletion completion) {
     const bool knownCurrency =
         entry.currency == SyncData::KEY::PLAYER_CURRENCY_COIN || entry.currency == SyncData::KEY::PLAYER_CURRENCY_GEM;
     // The lowest amount has no positive counterpart to subtract.
     if (!knownCurrency || entry.amount == 0 || entry.amount == std::numeric_limits<std::int32_t>::min()) {
         LogHeaderError("Not a currency change the backend can apply; dropped: " + entry.currency + " " +
                        std::to_string(entry.amount));
-        SyncDataManager::CompleteSyncRequest(entry.id, true);
+        SyncDataManager::DropSyncRequest(entry.id, true);
+        if (completion) completion(false);
         return;
     }
-    auto onSuccess = Answer([entry](ClientUserDataManager& self, const platform::ModifyUserVirtualCurrencyResult& r) {
-        self.OnCurrencyChanged(entry, r);
-    });
-    auto onError = Answer([entry](ClientUserDataManager& self, const BackendError& error) {
+    auto onSuccess =
+        Answer([entry, completion](ClientUserDataManager& self, const platform::ModifyUserVirtualCurrencyResult& r) {
+            self.OnCurrencyChanged(entry, r);
+            if (completion) completion(true);
+        });
+    auto onError = Answer([entry, completion](ClientUserDataManager& self, const BackendError& error) {
         self.OnModifyUserVirtualCurrencyError(entry, error);
+        if (completion && RefusedForGood(error.code)) completion(false);
     });
     platform::IBackendClient* client = Backend();
     if (!client) {
@@ -550,7 +559,7 @@ void ClientUserDataManager::OnModifyUserVirtualCurrencyError(const CacheManager:
     LogHeader("Error Modifying Virtual Currency: " + error.errorMessage);
     if (!RefusedForGood(error.code)) return;
     LogHeader("The backend refused the change for good (" + std::string(error.CodeName()) + "); it leaves the queue.");
-    SyncDataManager::CompleteSyncRequest(entry.id, true);
+    SyncDataManager::DropSyncRequest(entry.id, true);
 }
 
 void ClientUserDataManager::GetClientCoinCountsFromDatabase() {

@@ -16,6 +16,7 @@
 // is ever logged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,9 +133,17 @@ public:
     void SetHash(const std::string& value);
     // Uncounted: "SURVEY_RESULT", then the survey script.
     void SubmitSurvey(const std::string& text);
-    // Counted signed changes of "CN" and "GM"; 0 sends nothing.
-    void ModifyPlayerCoinCountByValue(std::int32_t value);
-    void ModifyPlayerGemCountByValue(std::int32_t value);
+    // Told once whether a currency change was confirmed (true) or refused for
+    // good (false); not told while it stays open for a later replay, nor after
+    // sign-out.
+    using CurrencyChangeCompletion = std::function<void(bool confirmed)>;
+    // Counted signed changes of "CN" and "GM"; 0 sends nothing. A purchase
+    // charge carries the pack's grant, which the journal opens once the charge
+    // is confirmed (in this run or on replay).
+    void ModifyPlayerCoinCountByValue(std::int32_t value, CurrencyChangeCompletion completion = {},
+                                      CacheManager::Grant grant = {});
+    void ModifyPlayerGemCountByValue(std::int32_t value, CurrencyChangeCompletion completion = {},
+                                     CacheManager::Grant grant = {});
     void GetClientCoinCountsFromDatabase();
     void AddKillsToLeaderBoard(std::int32_t kills);
     void CloudCompleteSurvey();
@@ -147,7 +156,50 @@ public:
     // and replays). A record write adopts the pending text of its key on
     // success; a currency change stores the balance. Confirmed entries close.
     void SendRecordWrite(const CacheManager::JournalEntry& entry);
-    void SendCurrencyChange(const CacheManager::JournalEntry& entry);
+    void SendCurrencyChange(const CacheManager::JournalEntry& entry, CurrencyChangeCompletion completion = {});
+
+    // ---- Loadout codes (ClientUserDataManagerLoadoutCodes.cpp) ----
+    // Readers of the confirmed codes by position; a malformed code reads as an
+    // empty result with a log line. Pairs are {primary, secondary}.
+    std::vector<std::string> GetFirstLoadoutSetData() const;
+    std::vector<std::string> GetSecondLoadoutSetData() const;
+    std::vector<std::string> GetThirdLoadoutSetData() const;
+    std::vector<std::string> GetFourthLoadoutSetData() const;
+    std::string GetPrimaryLoadoutNumberSetToBeUsedInGame() const;
+    // The pair of the loadout in use: "1" to "3" name theirs, any other number loadout 4's.
+    std::vector<std::string> GetPrimaryLoadoutSetToBeUsedInGame() const;
+    std::string GetFirstCostumeLoadoutSetData() const;
+    std::string GetSecondCostumeLoadoutSetData() const;
+    std::string GetThirdCostumeLoadoutSetData() const;
+    std::string GetFourthCostumeLoadoutSetData() const;
+    std::string GetPrimaryCostumeLoadoutToUseInGame() const;
+
+    // Writers: each starts from the newest code (the confirmed one with the
+    // open writes applied, so two writes in flight both land; the default,
+    // logged, when that code is malformed), puts the result in tempNew...,
+    // journals it and sends it. Arguments of the wrong width are refused with
+    // a log line and send nothing.
+    void SetFirstLoadoutSetData(const std::string& primary, const std::string& secondary);
+    void SetSecondLoadoutSetData(const std::string& primary, const std::string& secondary);
+    void SetThirdLoadoutSetData(const std::string& primary, const std::string& secondary);
+    void SetFourthLoadoutSetData(const std::string& primary, const std::string& secondary);
+    void SetPrimaryLoadoutSetToBeUsedInGame(const std::string& selection);
+    void SetAllLoadoutSetDataAtOnce(const std::string& firstPrimary, const std::string& firstSecondary,
+                                    const std::string& secondPrimary, const std::string& secondSecondary,
+                                    const std::string& thirdPrimary, const std::string& thirdSecondary,
+                                    const std::string& fourthPrimary, const std::string& fourthSecondary,
+                                    const std::string& inUse);
+    void SetAllCostumeDataAtOnce(const std::string& first, const std::string& second, const std::string& third,
+                                 const std::string& fourth, const std::string& inUse);
+    void SetFirstCostumeLoadoutSetData(const std::string& costume);
+    void SetSecondCostumeLoadoutSetData(const std::string& costume);
+    void SetThirdCostumeLoadoutSetData(const std::string& costume);
+    void SetFourthCostumeLoadoutSetData(const std::string& costume);
+    // Sends one journalled code write without journalling it again (fresh
+    // writes and replays); on success the confirmed code becomes its value,
+    // unless a newer write of the code was confirmed first.
+    void SendLoadoutCodeWrite(const CacheManager::JournalEntry& entry);
+    // ---- end of loadout codes ----
 
     // Keeps the cache file while writes are still open.
     void OnApplicationQuit() override;
@@ -182,7 +234,8 @@ private:
     void QueueRecordWrite(const std::string& key, const std::string& text);
     void OnRecordWritten(const CacheManager::JournalEntry& entry);
     void CloseObjectOf(std::string_view typeName);
-    void ModifyCurrency(const char* code, std::int32_t value);
+    void ModifyCurrency(const char* code, std::int32_t value, CurrencyChangeCompletion completion,
+                        CacheManager::Grant grant);
     void ResetRecord();
     engine::Routine LoadTheFinalMainMenuWhenGettingDataRoutine();
 
@@ -193,6 +246,18 @@ private:
 
     static void LogHeader(std::string_view text);
     static void LogHeaderError(std::string_view text);
+
+    // ---- Loadout codes (ClientUserDataManagerLoadoutCodes.cpp) ----
+    std::vector<std::string> ReadWeaponPair(int loadout) const;
+    std::string ReadCostume(int index) const;
+    // The code a writer changes; the default, logged, when it is malformed.
+    std::string WeaponCodeToChange() const;
+    std::string CostumeCodeToChange() const;
+    void SetWeaponPair(int loadout, const std::string& primary, const std::string& secondary);
+    void SetCostume(int index, const std::string& costume);
+    void QueueLoadoutCodeWrite(const char* key, const std::string& code);
+    void OnLoadoutCodeWritten(const CacheManager::JournalEntry& entry);
+    // ---- end of loadout codes ----
 
     // Raised at every sign-out: answers to an earlier player's requests are dropped.
     int signInSerial_ = 0;

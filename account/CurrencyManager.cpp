@@ -1,6 +1,11 @@
 #include "account/CurrencyManager.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "account/ClientUserDataManager.hpp"
+#include "account/SyncData.hpp"
 
 #include "account/SyncDataManager.hpp"
 #include "core/common/Enumerators.hpp"
@@ -68,6 +73,19 @@ void CurrencyManager::Update() {
     if (auto* stats = dynamic_cast<IPlayerStats*>(_stats.Get())) {
         stats->SetCoinTotal(stats->GetCoinTotal() + payment);
     }
+    _idleCoinsUnsent += payment;
+    SendIdleCoins();
+}
+
+void CurrencyManager::SendIdleCoins() {
+    ClientUserDataManager* record = ClientUserDataManager::Instance();
+    if (!record || !SyncDataManager::ServerReady()) return;
+    // One change carries at most what the journal accepts back; the rest goes with the next payment.
+    const float whole =
+        std::min(std::floor(_idleCoinsUnsent), static_cast<float>(SyncData::VALUE::MAX_CURRENCY_CHANGE));
+    if (!(whole >= 1.0f)) return;
+    _idleCoinsUnsent -= whole;
+    record->ModifyPlayerCoinCountByValue(static_cast<std::int32_t>(whole));
 }
 
 } // namespace Tallowick::Wrenfall

@@ -1,6 +1,9 @@
 #pragma once
 // The running game's coin and gem counts on the game manager's object, the
-// coins and gems gained in the current level, and the idle coin income.
+// coins and gems gained in the current level, and the idle coin income. Whole
+// idle coins go to the backend as counted coin changes (so the next confirmed
+// balance, which overwrites the running count, holds them); the fraction waits
+// here for the next payment.
 
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
@@ -31,6 +34,8 @@ public:
     engine::Ref<engine::Component> _levelLoader;
     float _coins = 0.0f;
     float _gems = 0.0f;
+    // Idle coins paid here and not yet sent to the backend.
+    float _idleCoinsUnsent = 0.0f;
 
     float GetCoins() const { return _coins; }
     // Stores max(0, value), then raises CoinsAdded with (stored, value).
@@ -42,6 +47,10 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    // Sends the whole idle coins once the player record is loaded.
+    void SendIdleCoins();
 };
 
 } // namespace Tallowick::Wrenfall

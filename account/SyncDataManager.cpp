@@ -28,6 +28,10 @@ void LogError(const std::string& text) { engine::Debug::LogError(SyncDataManager
 
 ClientUserDataManager* Store() { return ClientUserDataManager::Instance(); }
 
+bool IsLoadoutCodeKey(const std::string& key) {
+    return key == ClientUserDataManager::EquippedItemsKey || key == ClientUserDataManager::EquippedCostumesKey;
+}
+
 // Seam: GameManager::Instance() once the game manager exists; its object carries the currency manager.
 CurrencyManager* FindCurrencyManager() {
     engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager");
@@ -94,10 +98,24 @@ std::string SyncDataManager::QueueSyncRequest(Entry entry, bool save) {
 }
 
 void SyncDataManager::CompleteSyncRequest(const std::string& id, bool save) {
-    CacheManager::RemoveJournalEntry(id, save);
+    for (const Entry& grant : CacheManager::ConfirmJournalEntry(id, save)) {
+        LogInfo("Purchase confirmed; granting " + std::to_string(grant.amount) + " " + grant.currency);
+        // Without the record store the grant stays open for the next start.
+        if (Store()) Store()->SendCurrencyChange(grant);
+    }
 }
 
+void SyncDataManager::DropSyncRequest(const std::string& id, bool save) { CacheManager::RemoveJournalEntry(id, save); }
+
 std::vector<Entry> SyncDataManager::OpenEntries() { return CacheManager::OpenEntries(); }
+
+std::int64_t SyncDataManager::OpenSpending(const std::string& currency) {
+    std::int64_t spending = 0;
+    for (const Entry& entry : CacheManager::OpenEntries()) {
+        if (entry.currency == currency && entry.amount < 0) spending -= entry.amount;
+    }
+    return spending;
+}
 
 std::optional<std::string> SyncDataManager::LatestOpenValue(const std::string& key) {
     const std::vector<Entry>& entries = CacheManager::OpenEntries();
@@ -127,6 +145,8 @@ void SyncDataManager::SyncAll() {
         for (const Entry& entry : entries) {
             if (entry.IsCurrencyChange())
                 Store()->SendCurrencyChange(entry);
+            else if (IsLoadoutCodeKey(entry.key))
+                Store()->SendLoadoutCodeWrite(entry);
             else
                 Store()->SendRecordWrite(entry);
         }
@@ -257,7 +277,8 @@ void SyncDataManager::CacheCurrency() {
         const ClientUserDataManager& store = *Store();
         engine::Debug::Log(" ClientUserDataManager.Instance.ClientCoinCounts is " +
                            std::to_string(store.ClientCoinCounts));
-        currency->SetCoins(static_cast<float>(store.ClientCoinCounts));
+        // Idle coins not yet sent (the fraction of a coin) are the running game's own.
+        currency->SetCoins(static_cast<float>(store.ClientCoinCounts) + currency->_idleCoinsUnsent);
         currency->_gems = static_cast<float>(store.ClientGemCounts);
         CacheManager::Save(SyncData::KEY::PLAYER_CURRENCY_COIN, std::to_string(store.ClientCoinCounts));
         CacheManager::Save(SyncData::KEY::PLAYER_CURRENCY_GEM, std::to_string(store.ClientGemCounts));

@@ -10,6 +10,7 @@
 // Each data operation first checks its collaborators and logs its error text
 // (at error level) when one is missing; otherwise it logs its start text.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,17 +35,24 @@ public:
     // when the entry has none, saves the cache file when asked, returns the id.
     static std::string QueueSyncRequest(CacheManager::JournalEntry entry, bool save);
     // Closes the entry once the backend confirmed it; an unknown id does nothing.
+    // A confirmed purchase charge opens its grant in the same save and sends it.
     static void CompleteSyncRequest(const std::string& id, bool save);
+    // Closes an entry the backend refused for good, or one that cannot be sent:
+    // a refused charge grants nothing.
+    static void DropSyncRequest(const std::string& id, bool save);
     static std::vector<CacheManager::JournalEntry> OpenEntries();
     // The newest open record-write value of the key: a change of a progress
     // string starts from the confirmed string with the open writes applied.
     static std::optional<std::string> LatestOpenValue(const std::string& key);
+    // What the open charges of the currency may still take from its confirmed
+    // balance (a positive number, 0 when none is open).
+    static std::int64_t OpenSpending(const std::string& currency);
 
     // Once ServerReady, sends the open entries again, oldest first, through
-    // ClientUserDataManager::SendRecordWrite / SendCurrencyChange (which do not
-    // journal again): every currency change, and of each record key only its
-    // newest value, which holds the older ones. Called by the start-up gate
-    // when writes are open.
+    // ClientUserDataManager::SendRecordWrite / SendLoadoutCodeWrite /
+    // SendCurrencyChange (which do not journal again): every currency change,
+    // and of each record key only its newest value, which holds the older ones.
+    // Called by the start-up gate when writes are open.
     static void SyncAll();
 
     // Record -> in-level inventory, and back; "LOADOUT".
@@ -57,7 +65,8 @@ public:
     // '1' (unlock), from the confirmed string with the open writes applied.
     static void UploadLevelCompleteProgress(int levelID);
     static void UploadeLevelUnlockProgress(int levelID);
-    // Record balances -> the running game's currency manager; cached.
+    // Record balances -> the running game's currency manager (coins plus its
+    // idle coins not sent yet); cached.
     static void CacheCurrency();
     // The level's gained coins and gems -> the backend balances; gains zeroed.
     static void UploadCurrency();

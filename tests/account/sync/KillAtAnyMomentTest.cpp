@@ -27,31 +27,18 @@ constexpr const char* StepsDone = "KILL_TEST_STEPS_DONE";
 int RatingOf(int step) { return step % 3 + 1; }
 int GainOf(int step) { return step % 7 + 1; }
 
-platform::EmbeddedBackendSettings Settings(const std::filesystem::path& folder) {
-    platform::EmbeddedBackendSettings settings;
-    settings.databasePath = (folder / "backend.sqlite").string();
-    settings.virtualCurrencies = {{"CN", 0}, {"GM", 0}};
-    return settings;
-}
-
 // One run of the game on the on-disk backend: sign in, send what earlier runs
 // left open, then play the rest of the schedule. Returns the steps done.
 int PlayOneRun(const std::filesystem::path& folder, bool play) {
     CacheManager::Unbind();
     engine::World world;
     support::FramePump pump(world);
-    platform::EmbeddedBackend backend(Settings(folder));
+    platform::EmbeddedBackend backend(EmbeddedSettings(folder));
     platform::BackendClient::Install(&backend);
     auto* store = world.CreateGameObject("ClientUserDataManager")->AddComponent<ClientUserDataManager>();
     auto* levels = world.CreateGameObject("LevelSaveData")->AddComponent<LevelListStandIn>();
     levels->MakeLevels(SyncData::VALUE::MAX_LEVEL_COUNT);
-    backend.LoginWithDeviceId(
-        {"", "kill-test-device", true, {}},
-        [store](const platform::LoginResult& login) {
-            store->SetPlayerBackendEntity(login.entityKey.Id, login.entityKey.Type);
-        },
-        nullptr);
-    pump.StepUntil([] { return SyncDataManager::ServerReady() && CacheManager::IsInitialised(); }, 200);
+    SignInOnDevice(backend, store, pump);
     SyncDataManager::SyncAll();
     int done = std::stoi(CacheManager::Load(StepsDone, "0"));
     for (; play && done < Steps; ++done) {
@@ -70,31 +57,14 @@ int PlayOneRun(const std::filesystem::path& folder, bool play) {
     return done;
 }
 
-class KillAtAnyMomentTest : public SyncFixture {
-protected:
-    void SetUp() override {
-        SyncFixture::SetUp();
-        // A kill loses no written byte, flushed or not, so memory-backed files test the same and keep
-        // the many flushes cheap; the test's own data folder stands in where there are none.
-        char shm[] = "/dev/shm/wrenfall-kill-XXXXXX";
-        folder = ::mkdtemp(shm) ? std::filesystem::path(shm) : DataDir();
-        engine::DataFolder::SetPersistentDataPath(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        if (folder != DataDir()) std::filesystem::remove_all(folder, ignored);
-        SyncFixture::TearDown();
-    }
-    std::filesystem::path folder;
-};
+using KillAtAnyMomentTest = OnDiskFixture;
 
 TEST_F(KillAtAnyMomentTest, AfterKillsAtRandomMomentsTheBackendHoldsEveryCompletionAndExactlyTheCoinsGained) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // Sign-in and a few dozen steps take some tens of milliseconds in memory; flushing to a disk
-    // takes about ten times as long.
-    const int scale = folder == DataDir() ? 10 : 1;
+    // Sign-in and a few dozen steps take some tens of milliseconds in memory.
+    const int scale = KillTimeScale();
     std::uniform_int_distribution<int> killAfterMicroseconds(500 * scale, 40000 * scale);
     DropRun(); // the fixture's store and cache play no part; each run makes its own
     for (int kill = 0; kill < 36; ++kill) {
@@ -120,9 +90,9 @@ TEST_F(KillAtAnyMomentTest, AfterKillsAtRandomMomentsTheBackendHoldsEveryComplet
     EXPECT_GT(done, 0) << "the schedule made no progress between kills";
     EXPECT_TRUE(SyncDataManager::ClientReady());
 
-    platform::EmbeddedBackend backend(Settings(folder));
+    platform::EmbeddedBackend backend(EmbeddedSettings(folder));
     bool created = false;
-    const std::string player = backend.Store().Login("device id", "kill-test-device", false, created);
+    const std::string player = backend.Store().Login("device id", KillTestDevice, false, created);
     const auto data = backend.Store().GetUserData(player, {}).data;
     ASSERT_TRUE(data.count("LEVEL_PROGRESS_COMPLETE") && data.count("LEVEL_PROGRESS_UNLOCK"));
     const std::string& complete = data.at("LEVEL_PROGRESS_COMPLETE");

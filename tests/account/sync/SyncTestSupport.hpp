@@ -1,10 +1,14 @@
 #pragma once
 // Shared by the sync tests: stand-ins for the level list and the level map
-// (the level flow builds the real ones), and a world with a record store on a
-// TestBackend whose cache is bound to the test player.
+// (the level flow builds the real ones), a world with a record store on a
+// TestBackend whose cache is bound to the test player, and what the kill tests
+// need to sign a device player in on an on-disk embedded backend.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,10 +20,13 @@
 #include "account/ClientUserDataManager.hpp"
 #include "account/ILevelList.hpp"
 #include "account/SyncData.hpp"
+#include "account/SyncDataManager.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/content/TypeRegistry.hpp"
+#include "engine/prefs/DataFolder.hpp"
 #include "platform/backend/BackendClient.hpp"
+#include "platform/backend/EmbeddedBackend.hpp"
 #include "platform/backend/TestBackend.hpp"
 #include "support/WorldFixture.hpp"
 
@@ -121,6 +128,52 @@ protected:
     platform::TestBackend backend;
     ClientUserDataManager* store = nullptr;
     LevelListStandIn* levels = nullptr;
+};
+
+// The on-disk backend of the kill tests, in `folder`; new players start with these gems.
+inline platform::EmbeddedBackendSettings EmbeddedSettings(const std::filesystem::path& folder,
+                                                          std::int32_t startingGems = 0) {
+    platform::EmbeddedBackendSettings settings;
+    settings.databasePath = (folder / "backend.sqlite").string();
+    settings.virtualCurrencies = {{"CN", 0}, {"GM", startingGems}};
+    return settings;
+}
+
+inline constexpr const char* KillTestDevice = "kill-test-device";
+
+// Signs the kill tests' device player in as sign-in does once the profile has
+// arrived, and runs frames until the record is loaded and the cache bound.
+inline void SignInOnDevice(platform::IBackendClient& backend, ClientUserDataManager* store, support::FramePump& pump) {
+    backend.LoginWithDeviceId(
+        {"", KillTestDevice, true, {}},
+        [store](const platform::LoginResult& login) {
+            store->SetPlayerBackendEntity(login.entityKey.Id, login.entityKey.Type);
+        },
+        nullptr);
+    pump.StepUntil([] { return Tallowick::Wrenfall::SyncDataManager::ServerReady() && CacheManager::IsInitialised(); },
+                   200);
+}
+
+// The kill tests' data folder: a kill loses no written byte, flushed or not,
+// so memory-backed files test the same and keep the many flushes cheap; the
+// test's own data folder stands in where there are none.
+class OnDiskFixture : public SyncFixture {
+protected:
+    void SetUp() override {
+        SyncFixture::SetUp();
+        char shm[] = "/dev/shm/wrenfall-kill-XXXXXX";
+        folder = ::mkdtemp(shm) ? std::filesystem::path(shm) : DataDir();
+        engine::DataFolder::SetPersistentDataPath(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (folder != DataDir()) std::filesystem::remove_all(folder, ignored);
+        SyncFixture::TearDown();
+    }
+    // Waits between kills grow by this on a disk, where each flush takes about ten times as long.
+    int KillTimeScale() const { return folder == DataDir() ? 10 : 1; }
+
+    std::filesystem::path folder;
 };
 
 // `count` characters of `fill` with the given ones in front.
