@@ -96,7 +96,7 @@ public:
     std::string ClientUserName;
     std::int32_t ClientCoinCounts = 0;
     std::int32_t ClientGemCounts = 0;
-    // Read only by the analytics events; nothing assigns them.
+    // The player the analytics events last found (ClientUserDataManagerAnalytics.cpp).
     engine::Ref<engine::GameObject> _player;
     engine::Ref<PlayerController> _playerController;
     // Seam: PlayerInventory once the in-level inventory exists.
@@ -200,6 +200,18 @@ public:
     // unless a newer write of the code was confirmed first.
     void SendLoadoutCodeWrite(const CacheManager::JournalEntry& entry);
     // ---- end of loadout codes ----
+
+    // ---- Analytics (ClientUserDataManagerAnalytics.cpp) ----
+    // The custom events of the analytics tracker, for callers outside a level's
+    // end. Each finds the object tagged "Player" when called and remembers it in
+    // _player, _playerController and _playerInventory; without a player (or an
+    // inventory, for the coins) it logs and sends nothing.
+    void CoinsPerLevel();
+    void LevelComplete();
+    void LevelDropped();
+    void DamageFromEnemy();
+    void LevelDied();
+    // ---- end of analytics ----
 
     // Keeps the cache file while writes are still open.
     void OnApplicationQuit() override;

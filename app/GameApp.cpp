@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "account/ClientUserDataManager.hpp"
+#include "account/Encryption.hpp"
+#include "account/GDPRTargetingAdsOptIn.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/SceneDrawer.hpp"
 #include "app/ScreenshotWriter.hpp"
@@ -27,6 +29,11 @@
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "platform/ads/AdvertClient.hpp"
+#include "platform/ads/AdvertService.hpp"
+#include "platform/ads/AdvertWorldSystem.hpp"
+#include "platform/analytics/AnalyticsClient.hpp"
+#include "platform/analytics/AnalyticsService.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -43,6 +50,8 @@ GameApp::GameApp(CommandLine::Options options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     if (platform::BackendClient::Current() == backend_.get()) platform::BackendClient::Install(nullptr);
+    if (platform::AdvertClient::Current() == adverts_.get()) platform::AdvertClient::Install(nullptr);
+    if (platform::AnalyticsClient::Current() == analytics_.get()) platform::AnalyticsClient::Install(nullptr);
 }
 
 bool GameApp::DisplayPresent() {
@@ -104,6 +113,18 @@ void GameApp::OpenBackend() {
     }
 }
 
+void GameApp::OpenServices() {
+    const fs::path data = engine::DataFolder::PersistentDataPath();
+    analytics_ = std::make_unique<platform::AnalyticsService>((data / analyticsFileName).string());
+    platform::AnalyticsClient::Install(analytics_.get());
+    adverts_ = std::make_unique<platform::AdvertService>();
+    // The consent the player gave on an earlier start reaches the SDK before anything is cached.
+    GDPRTargetingAdsOptIn::PassStoredConsent(*adverts_);
+    adverts_->Initialize();
+    platform::AdvertClient::Install(adverts_.get());
+    Encryption::LoadSettings(engine::DataFolder::ContentPath() / Encryption::SettingsFile);
+}
+
 void GameApp::InstallAccount() {
     // One account per process, like the backend: the record store with the shared status banner and error
     // panel, kept across scene loads, so its quit hook runs whichever scene is open.
@@ -122,6 +143,7 @@ int GameApp::Run() {
     if (options_.seed) engine::Random::InitState(*options_.seed);
     OpenStores();
     OpenBackend();
+    OpenServices();
     ItemDatabase::Initialise();
 
     std::unique_ptr<WindowRunner> window;
@@ -145,6 +167,7 @@ int GameApp::Run() {
     engine::World world;
     world.MakeCurrent();
     platform::AudioWorldSystem::Install(world);
+    platform::AdvertWorldSystem::Install(world);
     InstallAccount();
 
     engine::Input::Reset();

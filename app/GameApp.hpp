@@ -1,8 +1,8 @@
 #pragma once
 // Start-up and shut-down of the game around its frame loop: the data folder,
 // preferences and protected store, the embedded backend and its client
-// settings, the item table, audio, the world with the player account and its
-// start scene; then frames in a window (when a
+// settings, the advert and analytics stand-ins, the item table, audio, the
+// world with the player account and its start scene; then frames in a window (when a
 // display is present and --headless is not given) or headless; then the
 // optional screenshot and a clean quit.
 
@@ -11,8 +11,10 @@
 #include "app/CommandLine.hpp"
 
 namespace platform {
+class AdvertService;
+class AnalyticsService;
 class EmbeddedBackend;
-}
+} // namespace platform
 
 namespace Tallowick::Wrenfall {
 
@@ -36,16 +38,23 @@ public:
     static bool DisplayPresent();
     // Null until Run opened it, or when it could not be opened.
     platform::EmbeddedBackend* Backend() const { return backend_.get(); }
+    // The analytics stand-in writes its events here, one JSON line each.
+    static constexpr const char* analyticsFileName = "analytics.jsonl";
 
 private:
     bool CheckInputFiles() const;
     bool PrepareDataFolder() const;
     void OpenStores();
     void OpenBackend();
+    // The advertising SDK (with the player's stored consent) and analytics, process-wide like the backend;
+    // the save file's key setting.
+    void OpenServices();
     void InstallAccount();
 
     CommandLine::Options options_;
     std::unique_ptr<platform::EmbeddedBackend> backend_;
+    std::unique_ptr<platform::AdvertService> adverts_;
+    std::unique_ptr<platform::AnalyticsService> analytics_;
 };
 
 } // namespace Tallowick::Wrenfall

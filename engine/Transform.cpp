@@ -10,6 +10,11 @@
 
 namespace engine {
 
+Transform::Transform() {
+    // Registered at construction: a hidden object has not woken yet and must still be shown by name.
+    RegisterOperation("SetActive", [this](bool active) { gameObject->SetActive(active); });
+}
+
 namespace {
 
 Vector3 DivideScale(const Vector3& v, const Vector3& s) {

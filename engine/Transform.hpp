@@ -17,7 +17,8 @@ enum class Space { World, Self };
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    // Every object answers "SetActive" (bool) by name, so authored widget calls show and hide objects.
+    Transform();
 
     Vector3 GetLocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {

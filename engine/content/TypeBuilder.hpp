@@ -54,6 +54,7 @@ private:
         FieldInfo f;
         f.name = std::move(name);
         f.kind = FieldCodec::KindOf<M>();
+        f.valueType = typeid(M);
         f.saved = saved;
         // Owner pointers arrive as T*; members of a base reached through T are fine.
         f.read = [member](void* owner, const ContentJson& j, FieldReadContext& c, std::string& e) {
@@ -84,6 +85,16 @@ bool RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {
     std::vector<std::pair<std::string, int>> table;
     for (const auto& [n, v] : names) table.emplace_back(n, static_cast<int>(v));
     TypeRegistry::AddEnum(typeid(E), std::move(table));
+    return true;
+}
+
+// The same with a type name, for enumerations stored by name (the save file).
+template <typename E>
+bool RegisterEnum(std::string typeName, std::initializer_list<std::pair<const char*, E>> names) {
+    static_assert(std::is_enum_v<E>, "RegisterEnum needs an enumeration");
+    std::vector<std::pair<std::string, int>> table;
+    for (const auto& [n, v] : names) table.emplace_back(n, static_cast<int>(v));
+    TypeRegistry::AddEnum(typeid(E), std::move(table), std::move(typeName));
     return true;
 }
 

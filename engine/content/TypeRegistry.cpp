@@ -14,6 +14,7 @@ struct Tables {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName;
     std::map<std::type_index, TypeInfo*> byType;
     std::map<std::type_index, std::vector<std::pair<std::string, int>>> enums;
+    std::map<std::type_index, std::string> enumTypeNames;
 };
 
 Tables& TheTables() {
@@ -117,14 +118,30 @@ ContentJson TypeRegistry::WriteFields(const TypeInfo& type, const void* object, 
     return out;
 }
 
-void TypeRegistry::AddEnum(std::type_index type, std::vector<std::pair<std::string, int>> names) {
-    TheTables().enums[type] = std::move(names);
+void TypeRegistry::AddEnum(std::type_index type, std::vector<std::pair<std::string, int>> names,
+                           std::string typeName) {
+    Tables& t = TheTables();
+    t.enums[type] = std::move(names);
+    if (!typeName.empty()) t.enumTypeNames[type] = std::move(typeName);
 }
 
 const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::type_index type) {
     Tables& t = TheTables();
     auto it = t.enums.find(type);
     return it == t.enums.end() ? nullptr : &it->second;
+}
+
+const std::string* TypeRegistry::EnumTypeName(std::type_index type) {
+    Tables& t = TheTables();
+    auto it = t.enumTypeNames.find(type);
+    return it == t.enumTypeNames.end() ? nullptr : &it->second;
+}
+
+std::optional<std::type_index> TypeRegistry::FindEnum(std::string_view typeName) {
+    for (const auto& [type, name] : TheTables().enumTypeNames) {
+        if (name == typeName) return type;
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -39,6 +39,8 @@ enum class FieldKind {
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
+    // The member's exact C++ type (the save file names it).
+    std::type_index valueType = typeid(void);
     // Part of the save file.
     bool saved = false;
     // Each works on a pointer to the type that declared the field.
@@ -87,8 +89,13 @@ public:
     static ContentJson WriteFields(const TypeInfo& type, const void* object, FieldWriteContext& context,
                                    bool savedOnly);
 
-    static void AddEnum(std::type_index type, std::vector<std::pair<std::string, int>> names);
+    // `typeName` may be empty: such an enumeration is read by value names only and has no name of its own.
+    static void AddEnum(std::type_index type, std::vector<std::pair<std::string, int>> names,
+                        std::string typeName = "");
     static const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type);
+    // The name an enumeration was registered under; null when it has none.
+    static const std::string* EnumTypeName(std::type_index type);
+    static std::optional<std::type_index> FindEnum(std::string_view typeName);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Scrollbar.hpp"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ const auto registration = Register<ScrollRect>("ScrollRect")
                               .Field("viewport", &ScrollRect::viewport)
                               .Field("horizontal", &ScrollRect::horizontal)
                               .Field("vertical", &ScrollRect::vertical)
+                              .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
                               .Field("onValueChanged", &ScrollRect::onValueChanged);
 
 // Where `content` may sit on one axis: the range of its minimum edge.
@@ -23,6 +25,26 @@ float Normalized(float viewMin, float viewSize, float contentMin, float contentS
     return Mathf::Clamp01((viewMin - contentMin) / slack);
 }
 } // namespace
+
+void ScrollRect::Awake() {
+    Scrollbar* bar = verticalScrollbar.Get();
+    if (!bar) return;
+    scrollbarListener_ = bar->onValueChanged.AddListener([self = Ref<ScrollRect>(this)](float value) {
+        if (ScrollRect* view = self.Get()) view->SetVerticalNormalizedPosition(value);
+    });
+}
+
+void ScrollRect::OnEnable() { UpdateScrollbar(); }
+
+void ScrollRect::OnDestroy() {
+    if (Scrollbar* bar = verticalScrollbar.Get(); bar && scrollbarListener_) {
+        bar->onValueChanged.RemoveListener(scrollbarListener_);
+    }
+}
+
+void ScrollRect::UpdateScrollbar() {
+    if (Scrollbar* bar = verticalScrollbar.Get()) bar->SetValueWithoutNotify(GetVerticalNormalizedPosition());
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport.Get()) return v;
@@ -58,6 +80,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
     RectTransform* c = content.Get();
     const Vector2 before = GetNormalizedPosition();
     c->SetPosition(c->GetPosition() + Vector3(delta.x, delta.y, 0.0f));
+    UpdateScrollbar();
     if (GetNormalizedPosition() != before) onValueChanged.Invoke(GetNormalizedPosition());
 }
 
@@ -86,6 +109,7 @@ void ScrollRect::MoveContent(Vector2 delta) {
     if (delta == Vector2::zero) return;
     RectTransform* c = content.Get();
     c->SetPosition(c->GetPosition() + Vector3(delta.x, delta.y, 0.0f));
+    UpdateScrollbar();
     onValueChanged.Invoke(GetNormalizedPosition());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A scroll view: its content moves inside the viewport (this object's own
 // rectangle when no viewport is set) by dragging or from code. The content
-// is kept inside the viewport's bounds (no elastic overshoot).
+// is kept inside the viewport's bounds (no elastic overshoot). A linked
+// vertical scroll bar follows the content's vertical position (0 = its lower
+// end) and moves the content when it is dragged.
 
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
@@ -13,6 +15,7 @@
 namespace engine {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
@@ -20,6 +23,7 @@ public:
     Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
+    Ref<Scrollbar> verticalScrollbar;
     Event<Vector2> onValueChanged;
 
     // (0, 0) shows the content's lower-left end, (1, 1) its upper-right end.
@@ -31,6 +35,9 @@ public:
     void SetVerticalNormalizedPosition(float y);
     bool IsDragging() const { return dragging_; }
 
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
@@ -43,9 +50,12 @@ private:
     RectTransform* Viewport() const;
     // Content and viewport bounds in the viewport's screen space.
     bool Bounds(Rect& view, Rect& contentBounds) const;
+    // The linked bar shows the content's vertical position, without notifying.
+    void UpdateScrollbar();
 
     bool dragging_ = false;
     Vector2 lastPointer_;
+    ListenerId scrollbarListener_ = 0;
 };
 
 } // namespace engine

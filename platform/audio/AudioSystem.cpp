@@ -552,6 +552,11 @@ void AudioSystem::Update(float deltaTime) {
     backend_->Render(Voices());
 }
 
+void AudioSystem::SetListenerVolume(float volume) {
+    // NaN from bad input reads as silence.
+    listenerVolume_ = volume == volume ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
 std::vector<AudioVoice> AudioSystem::Voices() const {
     std::vector<AudioVoice> voices;
     for (const auto& [id, record] : instances_) {
@@ -565,7 +570,7 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
         voice.id = record.voice;
         voice.owner = id;
         voice.clip = record.clip;
-        voice.gain = std::max(0.0f, record.volume) * event.volume * record.fade * BusGain(event.bus);
+        voice.gain = std::max(0.0f, record.volume) * event.volume * record.fade * BusGain(event.bus) * listenerVolume_;
         if (event.is3D) {
             const AudioVector3& p = record.attributes.position;
             const float dx = p.x - listener_.x, dy = p.y - listener_.y, dz = p.z - listener_.z;
@@ -587,7 +592,9 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
         voice.id = id;
         voice.owner = id;
         voice.clip = record.clip;
-        voice.gain = record.playback.mute ? 0.0f : std::clamp(record.playback.volume, 0.0f, 1.0f) * BusGain(master);
+        voice.gain = record.playback.mute
+                         ? 0.0f
+                         : std::clamp(record.playback.volume, 0.0f, 1.0f) * BusGain(master) * listenerVolume_;
         if (record.playback.spatialBlend > 0.0f) {
             const float dx = record.playback.position.x - listener_.x;
             voice.pan = std::clamp(dx / 20.0f, -1.0f, 1.0f) * std::min(1.0f, record.playback.spatialBlend);

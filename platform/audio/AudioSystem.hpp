@@ -76,6 +76,9 @@ public:
 
     void SetListenerPosition(AudioVector3 position) { listener_ = position; }
     AudioVector3 GetListenerPosition() const { return listener_; }
+    // The master volume of everything the listener hears (0..1), events and clips alike.
+    void SetListenerVolume(float volume);
+    float GetListenerVolume() const { return listenerVolume_; }
 
     // Clip voices of the clip player; they sound on the master bus. Ids are never 0.
     std::uint32_t PlayClip(std::shared_ptr<const AudioClip> clip, const ClipPlayback& playback);
@@ -163,6 +166,7 @@ private:
     std::map<std::uint32_t, ClipRecord> clips_;
     std::set<std::string> loggedOnce_;
     AudioVector3 listener_;
+    float listenerVolume_ = 1.0f;
     std::uint32_t nextId_ = 1;
     std::minstd_rand random_{20240611u};
 };

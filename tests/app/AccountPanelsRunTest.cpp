@@ -1,0 +1,78 @@
+// The account panels scene run headless by the real executable, in a
+// scratch HOME, XDG data folder and working folder: it ends cleanly, leaves
+// a fresh 16-byte "Achievements.dat" in the default data folder and writes
+// nothing into the working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "support/TempFolder.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef WRENFALL_EXECUTABLE
+class AccountPanelsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* sub : {"home", "xdg", "cwd"}) fs::create_directories(root_.Path() / sub);
+        Keep("HOME", home_);
+        Keep("XDG_DATA_HOME", xdg_);
+        setenv("HOME", (root_.Path() / "home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root_.Path() / "xdg").c_str(), 1);
+        cwd_ = fs::current_path();
+        fs::current_path(root_.Path() / "cwd");
+    }
+    void TearDown() override {
+        fs::current_path(cwd_);
+        Put("HOME", home_);
+        Put("XDG_DATA_HOME", xdg_);
+    }
+    static void Keep(const char* name, std::optional<std::string>& slot) {
+        if (const char* v = std::getenv(name)) slot = v;
+    }
+    static void Put(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+    support::TempFolder root_{"wrenfall-panels"};
+    fs::path cwd_;
+    std::optional<std::string> home_, xdg_;
+};
+
+TEST_F(AccountPanelsRunTest, HeadlessRunEndsCleanlyWithAFreshAchievementsFile) {
+    const fs::path log = root_.Path() / "run.log";
+    const std::string command =
+        std::string("\"") + WRENFALL_EXECUTABLE + "\" --headless --scene AccountPanels >\"" + log.string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(output.find("wrenfall: ran headless for 600 frames"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Exception in"), std::string::npos) << output;
+    EXPECT_EQ(output.find("could not be built"), std::string::npos) << output;
+    EXPECT_EQ(output.find("no such operation"), std::string::npos) << output;
+
+    const fs::path achievements = root_.Path() / "xdg" / "wrenfall" / "Achievements.dat";
+    ASSERT_TRUE(fs::exists(achievements)) << output;
+    EXPECT_EQ(fs::file_size(achievements), 16u);
+    EXPECT_TRUE(fs::is_empty(root_.Path() / "cwd"));
+    EXPECT_TRUE(fs::is_empty(root_.Path() / "home"));
+}
+#endif
+
+} // namespace
