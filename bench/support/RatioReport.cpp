@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,8 @@ std::vector<Line>& Lines() {
 // The console output as usual, plus each run's per-item time.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so piped output stays plain text.
+    Collector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto counter = run.counters.find("per_item");
