@@ -96,13 +96,25 @@ void Collider2D::Detach() {
     DestroyFixtures();
     attached_ = nullptr;
     reattachPending_ = true;
+    MarkChanged();
+}
+
+void Collider2D::MarkReattach() {
+    reattachPending_ = true;
+    MarkChanged();
+}
+
+void Collider2D::MarkChanged() {
+    if (physics_) {
+        physics_->Queue(*this);
+    }
 }
 
 void Collider2D::Sync() {
     if (!physics_) {
         return;
     }
-    // Most colliders of a level never move: a few comparisons say so.
+    // Queued for a write that changed nothing (an equal value): a few comparisons say so.
     const bool samePlace = placement_.Matches(*transform);
     if (!reattachPending_ && built_ && samePlace && !ShapeParametersChanged() &&
         offset.x == builtOffset_.x && offset.y == builtOffset_.y && isTrigger == builtTrigger_ &&
