@@ -81,10 +81,14 @@ const auto registration =
         .Field("footstepTransform", &PlayerController::footstepTransform)
         .Field("_dashHitBox", &PlayerController::_dashHitBox)
         .Field("startTimeBetweenFootstepSpawns", &PlayerController::startTimeBetweenFootstepSpawns)
-        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed);
+        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed)
+        .Field("_playerSkinRenderer", &PlayerController::_playerSkinRenderer)
+        .Field("_playerHairRenderer", &PlayerController::_playerHairRenderer)
+        .Field("_skinMaterial", &PlayerController::_skinMaterial)
+        .Field("_hairMaterial", &PlayerController::_hairMaterial)
+        .Field("_redFlashMaterial", &PlayerController::_redFlashMaterial);
 
 constexpr float kAirSlamEffectDelay = 0.15f;
-constexpr float kAirSlamCooldown = 1.15f;
 constexpr float kFootstepEffectLife = 0.4f;
 constexpr float kHitByMemory = 1000.0f;
 } // namespace
@@ -108,6 +112,13 @@ void PlayerController::Awake() {
     }
     RegisterOperation("PlayAirSlamEffect", [this] { PlayAirSlamEffect(); });
     RegisterOperation("SetWalkingVFX", [this] { SetWalkingVFX(); });
+    RegisterOperation("Paralyzed", [this] { Paralyzed(); });
+    RegisterOperation("StopSlide", [this] { StopSlide(); });
+    RegisterOperation("GunChange", [this] { GunChange(); });
+    RegisterOperation("DoCoinMagnetism", [this](float speed) { DoCoinMagnetism(speed); });
+    RegisterOperation("TimeTravelHealth", [this] { TimeTravelHealth(); });
+    RegisterOperation("IncreaseDamageScale", [this](float amount) { IncreaseDamageScale(amount); });
+    RegisterOperation("DecreaseScale", [this](float amount) { DecreaseScale(amount); });
 }
 
 void PlayerController::Start() {
@@ -166,6 +177,7 @@ void PlayerController::Start() {
     // Seam: GetComponent<EmblemController>() once the emblems exist.
     emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
     health5SecondsAgo = health10SecondsAgo = health;
+    StartCoroutine(HealthSnapshots());
 
     // Seam: GetComponent<LevelLoader>() once the level loader exists.
     if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
@@ -269,7 +281,7 @@ void PlayerController::Update() {
 
     UpdatePlayerHealthUI();
 
-    SetIsOnBalloon(GetComponent<engine::HingeJoint2D>() != nullptr);
+    SetIsOnBalloon(BalloonJoint() != nullptr);
     if (GetIsOnBalloon()) {
         grounded = false;
         isInAir = false;
@@ -509,76 +521,6 @@ void PlayerController::AddEnergy() { playerEnergy += 1; }
 
 bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
 
-// ---------------------------------------------------------------- health, death, dash
-
-void PlayerController::HealthFadeReset() {}
-
-void PlayerController::UpdatePlayerHealthUI() {}
-
-void PlayerController::Swinging(int /*direction*/) {}
-
-void PlayerController::Melee(bool /*remoteUpdate*/) {}
-
-void PlayerController::OnTriggerEnter2D(engine::Collider2D& /*other*/) {}
-
-void PlayerController::TakeDamage(float /*amount*/, DamageType /*damageType*/, engine::GameObject* /*attacker*/) {}
-
-void PlayerController::GetSetHealth(float value) {
-    if (isDead) return;
-    health = value;
-    if (value > 0.0f) AnimSetTrigger(Mapped("GetHit"));
-    if (health <= 0.0f) {
-        engine::Debug::Log("potential bug death 1");
-        Death();
-    }
-}
-
-void PlayerController::Death() {
-    engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
-    // Seam: GetComponent<GameManager>() once the game manager exists.
-    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
-    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
-        engine::Debug::Log("No GameManager In Scene!");
-    }
-    PlayerAnimation::Follow(_vCam.Get(), nullptr);
-    if (GetIsOnBalloon()) {
-        fallenLong = false;
-        velocityOffset = 0.0f;
-        DropFromBalloon();
-        canJump = false;
-    }
-    ResetAnimations();
-    StopShooting();
-    StopRunning();
-    isDead = true;
-    AnimResetTrigger(Mapped("GetHit"));
-    AnimSetTrigger("Death");
-    engine::Debug::Log("Death animation");
-}
-
-void PlayerController::ApplyKnockback(Vector2 direction, float force) {
-    velocity = Vector3::zero;
-    if (rigidBodyReference) {
-        const float s = direction.x > 0.0f ? 1.0f : -1.0f;
-        rigidBodyReference->AddForce(Vector2(s * force, 0.4f * force));
-    }
-}
-
-void PlayerController::HandleDash() {
-    PlayerAnimation::SetEmitting(trailRenderer.Get(), true);
-    isNetworkDashing = true;
-    Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
-    if (_dashHitBox) _dashHitBox->SetActive(true);
-    if (canDash && dashEffect) {
-        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
-                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
-            Destroy(effect, startDashTime);
-        }
-    }
-    canDash = false;
-    networkDashingCoroutine = StartCoroutine(DashCooldown());
-}
-
 // ---------------------------------------------------------------- helpers and properties
 
 void PlayerController::Idle() { AnimSetTrigger("Idle"); }
@@ -613,25 +555,6 @@ void PlayerController::PlayJumpTrails() {
 
 void PlayerController::StopJumpTrails() {
     for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), false);
-}
-
-void PlayerController::StopShooting() {
-    // The gun pose arrives with the combat issue; a jump only has to leave it.
-    isShooting = false;
-}
-
-void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
-
-void PlayerController::AutomaticSwinging() {
-    // Swing assist drives the balloon swing; it arrives with the balloon code of a later issue.
-}
-
-void PlayerController::StartSpikeThruster() {
-    // The spike push arrives with the health code of a later issue.
-}
-
-void PlayerController::DropFromBalloon() {
-    // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
 }
 
 engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
@@ -723,23 +646,6 @@ engine::Routine PlayerController::VelocityOffsetRoutine() {
     co_await engine::WaitForSeconds(0.1f);
     velocityOffset = Mathf::Max(0.0f, velocityOffset - 0.5f);
     co_yield nullptr;
-}
-
-engine::Routine PlayerController::DashCooldown() {
-    co_await engine::WaitForSeconds(startDashTime);
-    if (rigidBodyReference) rigidBodyReference->drag = 5.0f;
-    PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
-    dashing = false;
-    if (rigidBodyReference) rigidBodyReference->drag = 2.0f;
-    canDash = true;
-}
-
-engine::Routine PlayerController::AirSlamCooldown() {
-    canAttack = false;
-    canSlam = false;
-    co_await engine::WaitForSeconds(kAirSlamCooldown);
-    canAttack = true;
-    canSlam = true;
 }
 
 } // namespace Tallowick::Wrenfall
