@@ -23,7 +23,8 @@ void BalloonCollider::Update() {
     if (!StartColliderDelay) return;
     timer += engine::Time::deltaTime;
     if (timer <= regrabDelay) return;
-    if (lastPlayerOnBalloon && lastPlayerOnBalloon->GetSetLastBalloon()) lastPlayerOnBalloon->GetSetLastBalloon(nullptr);
+    if (lastPlayerOnBalloon && lastPlayerOnBalloon->GetSetLastBalloon())
+        lastPlayerOnBalloon->GetSetLastBalloon(nullptr);
     StartColliderDelay = false;
     lastPlayerOnBalloon = nullptr;
     timer = 0.0f;

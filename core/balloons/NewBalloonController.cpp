@@ -149,15 +149,7 @@ void NewBalloonController::CarryPlayer() {
         return;
     }
     player->SetPosition(Vector3(at.x, holdAt.y, at.z));
-    engine::Transform* jointBody = Child(4);
-    if (cj && jointBody) {
-        cj->autoConfigureConnectedAnchor = false;
-        cj->connectedBody = jointBody->gameObject->GetComponent<engine::Rigidbody2D>();
-        cj->connectedAnchor = kConnectedAnchor;
-        cj->limits.min = 0.0f;
-        cj->limits.max = kJointMaxAngle;
-        cj->useLimits = true;
-    }
+    ConnectJoint();
     // Nearly upright: the quaternion's z part is taken as the angle.
     player->SetRotation(engine::Quaternion::AngleAxis(player->GetRotation().z, Vector3::forward));
     const Vector3 tilt = transform->GetEulerAngles();
@@ -171,20 +163,42 @@ void NewBalloonController::CarryPlayer() {
     }
 }
 
+void NewBalloonController::ConnectJoint() {
+    engine::Transform* jointBody = Child(4);
+    if (!cj || !jointBody) return;
+    cj->autoConfigureConnectedAnchor = false;
+    cj->connectedBody = jointBody->gameObject->GetComponent<engine::Rigidbody2D>();
+    cj->connectedAnchor = kConnectedAnchor;
+    cj->limits.min = 0.0f;
+    cj->limits.max = kJointMaxAngle;
+    cj->useLimits = true;
+}
+
 void NewBalloonController::FollowColour(float step) {
     switch (balloonColor) {
-    case Color::RED: MoveToEnd(Vector3::down, redDistancetoDescend, step); break;
-    case Color::BLUE: MoveToEnd(Vector3::up, blueDistanceToRise, step); break;
-    case Color::HORIZONTAL_LEFT: MoveToEnd(Vector3::left, horizontalLeftDistanceToMove, step); break;
-    case Color::HORIZONTAL_RIGHT: MoveToEnd(Vector3::right, horizontalRightDistanceToMove, step); break;
-    case Color::PURPLE: {
-        static constexpr Color picks[] = {Color::BLUE, Color::GREEN, Color::RED};
-        balloonColor = picks[engine::Random::Range(0, 3)];
-        break;
-    }
-    case Color::BROWN: Pop(); break;
-    case Color::GREEN:
-    case Color::POP: break;
+        case Color::RED:
+            MoveToEnd(Vector3::down, redDistancetoDescend, step);
+            break;
+        case Color::BLUE:
+            MoveToEnd(Vector3::up, blueDistanceToRise, step);
+            break;
+        case Color::HORIZONTAL_LEFT:
+            MoveToEnd(Vector3::left, horizontalLeftDistanceToMove, step);
+            break;
+        case Color::HORIZONTAL_RIGHT:
+            MoveToEnd(Vector3::right, horizontalRightDistanceToMove, step);
+            break;
+        case Color::PURPLE: {
+            static constexpr Color picks[] = {Color::BLUE, Color::GREEN, Color::RED};
+            balloonColor = picks[engine::Random::Range(0, 3)];
+            break;
+        }
+        case Color::BROWN:
+            Pop();
+            break;
+        case Color::GREEN:
+        case Color::POP:
+            break;
     }
 }
 
@@ -238,6 +252,10 @@ void NewBalloonController::AttachPlayer(engine::GameObject* playerObject) {
     if (_playerController && _playerController->GetIsSlamming()) return;
 
     cj = playerObject->AddComponent<engine::HingeJoint2D>();
+    // Connected from the start, held by the right hand: a sideways balloon never sets the joint
+    // up again, and a joint left to itself would pin the character to where it grabbed.
+    cj->anchor = kRightHandAnchor;
+    ConnectJoint();
     engine::Animator* animator = _playerController ? _playerController->GetSetAnimator() : nullptr;
     PlayerAnimation::SetBool(animator, "JumpBool", false);
     PlayerAnimation::SetBool(animator, "SpinBool", false);

@@ -29,16 +29,7 @@ class PlayerController;
 
 class NewBalloonController : public engine::Behaviour {
 public:
-    enum class BalloonColor : std::int32_t {
-        RED,
-        GREEN,
-        BLUE,
-        PURPLE,
-        BROWN,
-        POP,
-        HORIZONTAL_LEFT,
-        HORIZONTAL_RIGHT
-    };
+    enum class BalloonColor : std::int32_t { RED, GREEN, BLUE, PURPLE, BROWN, POP, HORIZONTAL_LEFT, HORIZONTAL_RIGHT };
 
     static constexpr int obstacleLayer = 13;
 
@@ -82,6 +73,8 @@ private:
     void LimitTilt();
     void ProbeObstacles();
     void CarryPlayer();
+    // The joint to child 4's body with the hang's anchor and limits.
+    void ConnectJoint();
     void FollowColour(float step);
     // Moves toward start + direction x distance, easing within the last 2 units.
     void MoveToEnd(engine::Vector3 direction, float distance, float step);

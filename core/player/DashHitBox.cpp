@@ -39,6 +39,8 @@ void DashHitBox::OnTriggerEnter2D(engine::Collider2D& other) {
 bool DashHitBox::CheckForWall(engine::Transform& target) {
     const engine::Vector2 from(target.GetPosition());
     const engine::Vector2 to(playerController->transform->GetPosition());
+    // An enemy right at the character has nothing between them.
+    if (to == from) return false;
     const engine::Vector2 direction = (to - from).Normalized();
     return static_cast<bool>(
         engine::Physics2D::Raycast(from, direction, wallCheckReach, engine::LayerMask::GetMask("3DObject")));

@@ -103,8 +103,8 @@ void PlayerController::HandleDash() {
     NetworkingReplayingHandleDash();
     if (_dashHitBox) _dashHitBox->SetActive(true);
     if (canDash && dashEffect) {
-        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
-                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
+        if (engine::GameObject* effect = engine::Instantiate(
+                dashEffect, transform->GetPosition(), engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
             Destroy(effect, startDashTime);
         }
     }
@@ -184,16 +184,18 @@ void PlayerController::Shooting(Vector3 t) {
 
     const std::vector<engine::ParticleSystem*> muzzle = MuzzleParticles(*transform);
     float rate = kGunRate;
-    if (HasEmblem(EmblemTypes::GATTLING_GUN)) rate = kGattlingRate;
-    else if (HasEmblem(EmblemTypes::LESS_BULLETS)) rate = kLessBulletsRate;
+    if (HasEmblem(EmblemTypes::GATTLING_GUN))
+        rate = kGattlingRate;
+    else if (HasEmblem(EmblemTypes::LESS_BULLETS))
+        rate = kLessBulletsRate;
     for (engine::ParticleSystem* system : muzzle) system->emission.rateOverTime = rate;
 
     if (HasEmblem(EmblemTypes::DISABLE_GUN)) return;
 
     if (!isShooting && !GetSwapGun()) {
         if (soundManagerReference) {
-            soundManagerReference->PlaySound(Enumerators::SoundType::GUN, 128, -1.0f, nullptr, true, false, false,
-                                             true, false, false);
+            soundManagerReference->PlaySound(Enumerators::SoundType::GUN, 128, -1.0f, nullptr, true, false, false, true,
+                                             false, false);
         }
         AnimResetTrigger("ShootEnd");
         AnimSetTrigger("Shoot");

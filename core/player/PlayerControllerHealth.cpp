@@ -71,7 +71,7 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
     health -= HasEmblem(EmblemTypes::ENRAGED_MONSTERS) ? 2.0f * amount : amount;
     if (attacker) {
         AnimSetTrigger(attacker->transform->GetPosition().x < transform->GetPosition().x ? "HitFromLeft"
-                                                                                          : "HitFromRight");
+                                                                                         : "HitFromRight");
     }
     if (health <= 0.0f) {
         engine::Debug::Log("possible bug death 4");
@@ -96,7 +96,8 @@ void PlayerController::AddHealth(float amount) {
 void PlayerController::Death() {
     engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
     // Seam: GetComponent<GameManager>() once the game manager exists.
-    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
+    engine::Component* gameManager =
+        gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
     if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
         engine::Debug::Log("No GameManager In Scene!");
     }

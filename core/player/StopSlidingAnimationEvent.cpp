@@ -12,7 +12,9 @@ namespace {
 const auto registration = engine::Register<StopSlidingAnimationEvent>("StopSlidingAnimationEvent");
 } // namespace
 
-void StopSlidingAnimationEvent::Awake() { RegisterOperation("StopSlide", [this] { StopSlide(); }); }
+void StopSlidingAnimationEvent::Awake() {
+    RegisterOperation("StopSlide", [this] { StopSlide(); });
+}
 
 void StopSlidingAnimationEvent::StopSlide() {
     engine::Debug::Log("Stop Slide");

@@ -36,7 +36,8 @@ protected:
     }
     int Count(const std::string& text) {
         const auto& lines = Log().Lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text == text; }));
     }
     // The floating bar as the character finds it by name: canvas, group, fill.
     engine::CanvasGroup* HealthBar() {
@@ -61,7 +62,7 @@ struct HitCase {
     float amount;
     Damage type;
     enum Source { None, Plain, Dirty } source;
-    float gunMultiplier;  // 0: no gun
+    float gunMultiplier; // 0: no gun
     float removed;
     bool logsNoAttacker;
 };
@@ -276,8 +277,8 @@ TEST_F(HealthTest, TheBarShowsHealthOverAHundredAndFades) {
     ASSERT_TRUE(p->healthBarFill);
     Step(1);
     EXPECT_FLOAT_EQ(p->healthBarFill->fillAmount, 1.0f);
-    EXPECT_EQ(p->healthCanvas->transform->GetPosition(), engine::Vector3(p->transform->GetPosition().x,
-                                                                          p->transform->GetPosition().y, 0.0f));
+    EXPECT_EQ(p->healthCanvas->transform->GetPosition(),
+              engine::Vector3(p->transform->GetPosition().x, p->transform->GetPosition().y, 0.0f));
     p->health = 50.0f;
     Step(1);
     EXPECT_FLOAT_EQ(p->healthBarFill->fillAmount, 0.5f);

@@ -7,12 +7,12 @@
 
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/PolygonCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
-#include "engine/content/Instantiate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "support/EnemyStandIn.hpp"
 #include "support/WorldFixture.hpp"
