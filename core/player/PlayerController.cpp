@@ -89,6 +89,7 @@ const auto registration =
         .Field("_redFlashMaterial", &PlayerController::_redFlashMaterial);
 
 constexpr float kAirSlamEffectDelay = 0.15f;
+constexpr float kAirSlamCooldown = 1.15f;
 constexpr float kFootstepEffectLife = 0.4f;
 constexpr float kHitByMemory = 1000.0f;
 } // namespace
@@ -521,6 +522,64 @@ void PlayerController::AddEnergy() { playerEnergy += 1; }
 
 bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
 
+// ---------------------------------------------------------------- health, death, dash
+
+void PlayerController::GetSetHealth(float value) {
+    if (isDead) return;
+    health = value;
+    if (value > 0.0f) AnimSetTrigger(Mapped("GetHit"));
+    if (health <= 0.0f) {
+        engine::Debug::Log("potential bug death 1");
+        Death();
+    }
+}
+
+void PlayerController::Death() {
+    engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
+    // Seam: GetComponent<GameManager>() once the game manager exists.
+    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
+    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
+        engine::Debug::Log("No GameManager In Scene!");
+    }
+    PlayerAnimation::Follow(_vCam.Get(), nullptr);
+    if (GetIsOnBalloon()) {
+        fallenLong = false;
+        velocityOffset = 0.0f;
+        DropFromBalloon();
+        canJump = false;
+    }
+    ResetAnimations();
+    StopShooting();
+    StopRunning();
+    isDead = true;
+    AnimResetTrigger(Mapped("GetHit"));
+    AnimSetTrigger("Death");
+    engine::Debug::Log("Death animation");
+}
+
+void PlayerController::ApplyKnockback(Vector2 direction, float force) {
+    velocity = Vector3::zero;
+    if (rigidBodyReference) {
+        const float s = direction.x > 0.0f ? 1.0f : -1.0f;
+        rigidBodyReference->AddForce(Vector2(s * force, 0.4f * force));
+    }
+}
+
+void PlayerController::HandleDash() {
+    PlayerAnimation::SetEmitting(trailRenderer.Get(), true);
+    isNetworkDashing = true;
+    Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
+    if (_dashHitBox) _dashHitBox->SetActive(true);
+    if (canDash && dashEffect) {
+        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
+                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
+            Destroy(effect, startDashTime);
+        }
+    }
+    canDash = false;
+    networkDashingCoroutine = StartCoroutine(DashCooldown());
+}
+
 // ---------------------------------------------------------------- helpers and properties
 
 void PlayerController::Idle() { AnimSetTrigger("Idle"); }
@@ -556,6 +615,8 @@ void PlayerController::PlayJumpTrails() {
 void PlayerController::StopJumpTrails() {
     for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), false);
 }
+
+void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
 
 engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
 void PlayerController::GetSetAnimator(engine::Animator* animator) { animatorReference = animator; }
@@ -646,6 +707,23 @@ engine::Routine PlayerController::VelocityOffsetRoutine() {
     co_await engine::WaitForSeconds(0.1f);
     velocityOffset = Mathf::Max(0.0f, velocityOffset - 0.5f);
     co_yield nullptr;
+}
+
+engine::Routine PlayerController::DashCooldown() {
+    co_await engine::WaitForSeconds(startDashTime);
+    if (rigidBodyReference) rigidBodyReference->drag = 5.0f;
+    PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
+    dashing = false;
+    if (rigidBodyReference) rigidBodyReference->drag = 2.0f;
+    canDash = true;
+}
+
+engine::Routine PlayerController::AirSlamCooldown() {
+    canAttack = false;
+    canSlam = false;
+    co_await engine::WaitForSeconds(kAirSlamCooldown);
+    canAttack = true;
+    canSlam = true;
 }
 
 } // namespace Tallowick::Wrenfall

@@ -136,16 +136,19 @@ public:
     void ResetAnimLayerWeight();
     void PlayJumpTrails();
     void StopJumpTrails();
+    void StopShooting();
+    void PlayAirSlamEffect();
+    void DropFromBalloon();
+    void AutomaticSwinging();
+    void StartSpikeThruster();
 
     // ---- combat
     void MeleeAirSlam();
     // Only the dash move, for a replayed remote dash.
     void NetworkingReplayingHandleDash();
-    void PlayAirSlamEffect();
     bool IsAnimationPlaying(int layer, int stateHash);
     float GetCurrentAnimationLength(int layer);
-    // The gun pose: the fire control drives it while a gun fires.
-    void StopShooting();
+    // The gun pose (the fire control drives it while a gun fires); StopShooting ends it.
     bool CheckIfShooting() const { return isShooting; }
     void Shooting(engine::Vector3 tapDirection);
     void GunChange();
@@ -165,14 +168,11 @@ public:
     void TimeTravelHealth();
     void IncreaseDamageScale(float amount);
     void DecreaseScale(float amount);
-    void StartSpikeThruster();
     void StopSpikeThruster();
     void OnCollisionStay2D(engine::Collision2D& collision) override;
     void OnCollisionExit2D(engine::Collision2D& collision) override;
 
-    // ---- balloons
-    void DropFromBalloon();
-    void AutomaticSwinging();
+    // ---- balloons (Swinging, AutomaticSwinging and DropFromBalloon above)
     // The hinge joint to a balloon, or null. A joint being destroyed already counts as gone:
     // the engine removes it only at the end of the frame.
     engine::HingeJoint2D* BalloonJoint() const;

@@ -4,7 +4,6 @@
 // trigger contacts (deadly areas and crates).
 
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -12,10 +11,8 @@
 #include "engine/Random.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/content/Instantiate.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
-#include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
 
@@ -31,9 +28,6 @@ constexpr int kGroundMeleeKinds = 2;
 constexpr int kAirMeleeKinds = 4;
 constexpr float kMeleeDamage = 10.0f;
 constexpr float kAirSlamSpeed = 10.0f;
-constexpr float kAirSlamCooldown = 1.15f;
-constexpr float kDashDragDuring = 5.0f;
-constexpr float kDashDragAfter = 2.0f;
 constexpr float kAimClamp = 50.0f;
 constexpr float kAimRange = 20.0f;
 constexpr float kGunRate = 25.0f;
@@ -97,21 +91,6 @@ void PlayerController::Melee(bool remoteUpdate) {
     canAttack = false;
 }
 
-void PlayerController::HandleDash() {
-    PlayerAnimation::SetEmitting(trailRenderer.Get(), true);
-    isNetworkDashing = true;
-    NetworkingReplayingHandleDash();
-    if (_dashHitBox) _dashHitBox->SetActive(true);
-    if (canDash && dashEffect) {
-        if (engine::GameObject* effect = engine::Instantiate(
-                dashEffect, transform->GetPosition(), engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
-            Destroy(effect, startDashTime);
-        }
-    }
-    canDash = false;
-    networkDashingCoroutine = StartCoroutine(DashCooldown());
-}
-
 void PlayerController::NetworkingReplayingHandleDash() {
     // One move of the whole dash length in the facing direction, clipped by the mover.
     Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
@@ -139,8 +118,6 @@ void PlayerController::MeleeAirSlam() {
     playerEnergy -= 1;
     StartCoroutine(AirSlamCooldown());
 }
-
-void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
 
 // ---------------------------------------------------------------- trigger contacts
 
@@ -235,7 +212,7 @@ void PlayerController::StopSlide() {
 void PlayerController::DoCoinMagnetism(float speed) {
     const engine::Camera* camera = engine::Camera::GetMain();
     if (!camera) return;
-    // Seam: skip coins whose CoinController is collected, once the coins exist.
+    // Seam: CoinController's collected test skips collected coins once the coins exist.
     static bool seamLogged = false;
     if (!seamLogged) {
         engine::Debug::Log("Coin pull: no CoinController yet, so collected coins are not told apart");
@@ -266,23 +243,6 @@ engine::Routine PlayerController::MeleeHitBoxRoutine(float seconds) {
 engine::Routine PlayerController::AttackCooldownRoutine() {
     co_await engine::WaitForSeconds(attackCooldown);
     canAttack = true;
-}
-
-engine::Routine PlayerController::DashCooldown() {
-    co_await engine::WaitForSeconds(startDashTime);
-    if (rigidBodyReference) rigidBodyReference->drag = kDashDragDuring;
-    PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
-    dashing = false;
-    if (rigidBodyReference) rigidBodyReference->drag = kDashDragAfter;
-    canDash = true;
-}
-
-engine::Routine PlayerController::AirSlamCooldown() {
-    canAttack = false;
-    canSlam = false;
-    co_await engine::WaitForSeconds(kAirSlamCooldown);
-    canAttack = true;
-    canSlam = true;
 }
 
 engine::Routine PlayerController::CoinPull(engine::Ref<engine::GameObject> coin, float speed) {

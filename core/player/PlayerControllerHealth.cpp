@@ -6,7 +6,6 @@
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/IEnemyBase.hpp"
 #include "core/player/IGunFireControl.hpp"
-#include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -79,53 +78,12 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
     }
 }
 
-void PlayerController::GetSetHealth(float value) {
-    if (isDead) return;
-    health = value;
-    if (value > 0.0f) AnimSetTrigger(Mapped("GetHit"));
-    if (health <= 0.0f) {
-        engine::Debug::Log("potential bug death 1");
-        Death();
-    }
-}
-
 void PlayerController::AddHealth(float amount) {
     if (!isDead) health += amount;
 }
 
-void PlayerController::Death() {
-    engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
-    // Seam: GetComponent<GameManager>() once the game manager exists.
-    engine::Component* gameManager =
-        gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
-    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
-        engine::Debug::Log("No GameManager In Scene!");
-    }
-    PlayerAnimation::Follow(_vCam.Get(), nullptr);
-    if (GetIsOnBalloon()) {
-        fallenLong = false;
-        velocityOffset = 0.0f;
-        DropFromBalloon();
-        canJump = false;
-    }
-    ResetAnimations();
-    StopShooting();
-    StopRunning();
-    isDead = true;
-    AnimResetTrigger(Mapped("GetHit"));
-    AnimSetTrigger("Death");
-    engine::Debug::Log("Death animation");
-}
-
-void PlayerController::ApplyKnockback(Vector2 direction, float force) {
-    velocity = Vector3::zero;
-    if (rigidBodyReference) {
-        const float s = direction.x > 0.0f ? 1.0f : -1.0f;
-        rigidBodyReference->AddForce(Vector2(s * force, 0.4f * force));
-    }
-}
-
 const IGunFireControl* PlayerController::HeldGun() const {
+    // Seam: WeaponMetrics, the active fire control among the children, once the guns exist.
     // Guns are children of the character; the one in hand is the active one.
     for (engine::Component* c : GetComponentsInChildren<engine::Component>()) {
         const auto* gun = dynamic_cast<const IGunFireControl*>(c);
