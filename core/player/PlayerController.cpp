@@ -81,7 +81,12 @@ const auto registration =
         .Field("footstepTransform", &PlayerController::footstepTransform)
         .Field("_dashHitBox", &PlayerController::_dashHitBox)
         .Field("startTimeBetweenFootstepSpawns", &PlayerController::startTimeBetweenFootstepSpawns)
-        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed);
+        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed)
+        .Field("_playerSkinRenderer", &PlayerController::_playerSkinRenderer)
+        .Field("_playerHairRenderer", &PlayerController::_playerHairRenderer)
+        .Field("_skinMaterial", &PlayerController::_skinMaterial)
+        .Field("_hairMaterial", &PlayerController::_hairMaterial)
+        .Field("_redFlashMaterial", &PlayerController::_redFlashMaterial);
 
 constexpr float kAirSlamEffectDelay = 0.15f;
 constexpr float kAirSlamCooldown = 1.15f;
@@ -108,6 +113,13 @@ void PlayerController::Awake() {
     }
     RegisterOperation("PlayAirSlamEffect", [this] { PlayAirSlamEffect(); });
     RegisterOperation("SetWalkingVFX", [this] { SetWalkingVFX(); });
+    RegisterOperation("Paralyzed", [this] { Paralyzed(); });
+    RegisterOperation("StopSlide", [this] { StopSlide(); });
+    RegisterOperation("GunChange", [this] { GunChange(); });
+    RegisterOperation("DoCoinMagnetism", [this](float speed) { DoCoinMagnetism(speed); });
+    RegisterOperation("TimeTravelHealth", [this] { TimeTravelHealth(); });
+    RegisterOperation("IncreaseDamageScale", [this](float amount) { IncreaseDamageScale(amount); });
+    RegisterOperation("DecreaseScale", [this](float amount) { DecreaseScale(amount); });
 }
 
 void PlayerController::Start() {
@@ -166,6 +178,7 @@ void PlayerController::Start() {
     // Seam: GetComponent<EmblemController>() once the emblems exist.
     emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
     health5SecondsAgo = health10SecondsAgo = health;
+    StartCoroutine(HealthSnapshots());
 
     // Seam: GetComponent<LevelLoader>() once the level loader exists.
     if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
@@ -269,7 +282,7 @@ void PlayerController::Update() {
 
     UpdatePlayerHealthUI();
 
-    SetIsOnBalloon(GetComponent<engine::HingeJoint2D>() != nullptr);
+    SetIsOnBalloon(BalloonJoint() != nullptr);
     if (GetIsOnBalloon()) {
         grounded = false;
         isInAir = false;
@@ -511,18 +524,6 @@ bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
 
 // ---------------------------------------------------------------- health, death, dash
 
-void PlayerController::HealthFadeReset() {}
-
-void PlayerController::UpdatePlayerHealthUI() {}
-
-void PlayerController::Swinging(int /*direction*/) {}
-
-void PlayerController::Melee(bool /*remoteUpdate*/) {}
-
-void PlayerController::OnTriggerEnter2D(engine::Collider2D& /*other*/) {}
-
-void PlayerController::TakeDamage(float /*amount*/, DamageType /*damageType*/, engine::GameObject* /*attacker*/) {}
-
 void PlayerController::GetSetHealth(float value) {
     if (isDead) return;
     health = value;
@@ -615,24 +616,7 @@ void PlayerController::StopJumpTrails() {
     for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), false);
 }
 
-void PlayerController::StopShooting() {
-    // The gun pose arrives with the combat issue; a jump only has to leave it.
-    isShooting = false;
-}
-
 void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
-
-void PlayerController::AutomaticSwinging() {
-    // Swing assist drives the balloon swing; it arrives with the balloon code of a later issue.
-}
-
-void PlayerController::StartSpikeThruster() {
-    // The spike push arrives with the health code of a later issue.
-}
-
-void PlayerController::DropFromBalloon() {
-    // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
-}
 
 engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
 void PlayerController::GetSetAnimator(engine::Animator* animator) { animatorReference = animator; }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/player/ComponentLookup.hpp"
+#include "core/player/IEnemyBase.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
@@ -192,8 +193,8 @@ void PlayerController::VerticalCollisions(Vector3& d) {
         d.y = 0.0f;
         if (_isSlamming) {
             // Seam: GetComponent<BaseEnemyScript>() once the enemy base exists.
-            if (engine::Component* enemy = ComponentLookup::Find(*hit.object, "BaseEnemyScript")) {
-                enemy->CallOperation("TakeDamage", engine::OperationArgument(slamDamage));
+            if (IEnemyBase* enemy = IEnemyBase::On(*hit.object)) {
+                enemy->TakeDamage(slamDamage, nullptr);
                 ScheduleAirSlamEffect();
                 _isSlamming = false;
             }

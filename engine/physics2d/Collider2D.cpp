@@ -139,6 +139,9 @@ void Collider2D::Sync() {
     }
     b2Transform frame;
     if (attached_) {
+        // A body whose object game code just moved has not been told yet (a collider switched on
+        // in the same frame would otherwise be built at the body's old place).
+        attached_->SyncFromTransform();
         frame = attached_->GetBody()->GetTransform();
     } else {
         EnsureOwnBody();

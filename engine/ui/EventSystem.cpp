@@ -55,6 +55,7 @@ std::vector<RaycastResult> EventSystem::RaycastGraphics(Vector2 point) {
     int depth = 0;
     for (Canvas* canvas : Object::FindObjectsOfType<Canvas>(false)) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        if (canvas->renderMode == RenderMode::WorldSpace) continue;
         canvas->FitToScreen();
         Collect(*canvas->gameObject, canvas->sortingOrder, point, depth, found);
     }
