@@ -630,6 +630,14 @@ void PlayerController::StartSpikeThruster() {
     // The spike push arrives with the health code of a later issue.
 }
 
+void PlayerController::DisableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+}
+
+void PlayerController::EnableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+}
+
 void PlayerController::DropFromBalloon() {
     // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
 }

@@ -133,6 +133,9 @@ public:
     void DropFromBalloon();
     void AutomaticSwinging();
     void StartSpikeThruster();
+    // The collision mover's box off / on (the level end switches it off).
+    void DisableBoxCollider();
+    void EnableBoxCollider();
 
     // ---- properties
     float GetDashDamage() const { return dashDamage; }
