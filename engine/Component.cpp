@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
@@ -33,35 +34,52 @@ const std::string& Component::GetName() const { return gameObject->name; }
 bool Component::CompareTag(std::string_view tag) const { return gameObject->CompareTag(tag); }
 
 void Component::RegisterOperation(std::string name, std::function<void()> operation) {
-    RegisterOperation(std::move(name), Operation([op = std::move(operation)](const OperationArgument&) { op(); }));
+    AddOperation(std::move(name), OperationArgument::Kind::None,
+                 [op = std::move(operation)](const OperationArgument&) { op(); });
 }
 
 void Component::RegisterOperation(std::string name, Operation operation) {
+    AddOperation(std::move(name), OperationArgument::Kind::None, std::move(operation));
+}
+
+void Component::AddOperation(std::string name, OperationArgument::Kind parameter, Operation operation) {
     for (auto& entry : operations_) {
-        if (entry.first == name) {
-            entry.second = std::move(operation);
+        if (entry.name == name) {
+            entry.parameter = parameter;
+            entry.run = std::move(operation);
             return;
         }
     }
-    operations_.emplace_back(std::move(name), std::move(operation));
+    operations_.push_back({std::move(name), parameter, std::move(operation)});
 }
 
-bool Component::HasOperation(std::string_view name) const {
+const Component::NamedOperation* Component::FindOperation(std::string_view name) const {
     for (const auto& entry : operations_)
-        if (entry.first == name) return true;
-    return false;
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+bool Component::HasOperation(std::string_view name) const { return FindOperation(name) != nullptr; }
+
+OperationArgument::Kind Component::GetOperationParameter(std::string_view name) const {
+    const NamedOperation* entry = FindOperation(name);
+    return entry ? entry->parameter : OperationArgument::Kind::None;
 }
 
 bool Component::CallOperation(std::string_view name, const OperationArgument& argument) {
-    for (const auto& entry : operations_) {
-        if (entry.first != name) continue;
-        // Copied: the operation may register or replace operations while it runs.
-        Operation op = entry.second;
-        const std::string hook(name);
-        World::RunHook(*this, hook.c_str(), [&] { op(argument); });
+    const NamedOperation* entry = FindOperation(name);
+    if (!entry) return false;
+    if (!OperationArgument::Fits(entry->parameter, argument.kind)) {
+        Debug::LogWarning("Operation " + GetTypeName() + "." + std::string(name) + " takes " +
+                          OperationArgument::Describe(entry->parameter) + ", not " +
+                          OperationArgument::Describe(argument.kind) + "; call skipped");
         return true;
     }
-    return false;
+    // Copied: the operation may register or replace operations while it runs.
+    Operation op = entry->run;
+    const std::string hook(name);
+    World::RunHook(*this, hook.c_str(), [&] { op(argument); });
+    return true;
 }
 
 } // namespace engine

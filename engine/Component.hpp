@@ -11,6 +11,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/OperationArgument.hpp"
+#include "engine/OperationParameter.hpp"
 
 namespace engine {
 
@@ -81,13 +82,25 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
-    // Named operations: the allow-list for Invoke, animation events and
-    // SendMessage. Registering a name again replaces it.
+    // Named operations: the allow-list for Invoke, animation events, SendMessage
+    // and authored widget calls. Registering a name again replaces it. An
+    // operation without a parameter, or one reading the OperationArgument
+    // itself, takes any argument; a typed one (see OperationParameter.hpp)
+    // takes only its kind.
     using Operation = std::function<void(const OperationArgument&)>;
     void RegisterOperation(std::string name, std::function<void()> operation);
     void RegisterOperation(std::string name, Operation operation);
+    template <TypedOperation F>
+    void RegisterOperation(std::string name, F operation) {
+        using P = OperationParameter<OperationParameterType<F>>;
+        AddOperation(std::move(name), P::kind,
+                     [op = std::move(operation)](const OperationArgument& a) { op(P::From(a)); });
+    }
     bool HasOperation(std::string_view name) const;
-    // Runs a registered operation (a throw is logged). False when the name is unknown.
+    // The parameter kind of a typed operation; None for one that takes any argument (or an unknown name).
+    OperationArgument::Kind GetOperationParameter(std::string_view name) const;
+    // Runs a registered operation (a throw is logged). An argument the operation does
+    // not take is logged and the call skipped. False when the name is unknown.
     bool CallOperation(std::string_view name, const OperationArgument& argument = {});
 
     // True while the component has had OnEnable without a matching OnDisable.
@@ -98,7 +111,15 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    std::vector<std::pair<std::string, Operation>> operations_;
+    struct NamedOperation {
+        std::string name;
+        OperationArgument::Kind parameter;
+        Operation run;
+    };
+    void AddOperation(std::string name, OperationArgument::Kind parameter, Operation operation);
+    const NamedOperation* FindOperation(std::string_view name) const;
+
+    std::vector<NamedOperation> operations_;
     std::size_t frameIndex_ = static_cast<std::size_t>(-1);
     bool awoken_ = false;
     bool enableNotified_ = false;

@@ -30,9 +30,12 @@ struct Scope {
     std::map<std::string, Component*> components;
 };
 
+using Checks = std::vector<std::function<void()>>;
+
 class ReadContext : public FieldReadContext {
 public:
-    ReadContext(const Scope* scope, std::string where) : scope_(scope), where_(std::move(where)) {}
+    ReadContext(const Scope* scope, std::string where, Checks* afterConstruction = nullptr)
+        : scope_(scope), where_(std::move(where)), afterConstruction_(afterConstruction) {}
 
     GameObject* ResolveObject(const ContentJson& reference) override {
         if (!scope_ || !reference.is_string()) return nullptr;
@@ -50,10 +53,15 @@ public:
         return nullptr;
     }
     std::string Where() const override { return where_; }
+    void AfterConstruction(std::function<void()> check) override {
+        if (afterConstruction_) afterConstruction_->push_back(std::move(check));
+        else check();
+    }
 
 private:
     const Scope* scope_;
     std::string where_;
+    Checks* afterConstruction_;
 };
 
 struct PendingFields {
@@ -121,10 +129,17 @@ public:
         for (const PendingFields& p : pending_) {
             Component* component = p.component.Get();
             if (!component) continue;
-            ReadContext context(p.scope, p.where);
+            ReadContext context(p.scope, p.where, &afterConstruction_);
             TypeRegistry::ReadFields(*p.type, p.type->fromComponent(component), *p.fields, context);
         }
         pending_.clear();
+    }
+
+    // The checks fields asked for, once the built objects have had Awake/OnEnable.
+    void RunAfterConstruction() {
+        Checks checks = std::move(afterConstruction_);
+        afterConstruction_.clear();
+        for (auto& check : checks) check();
     }
 
     void Warn(const std::string& text) const { Debug::LogWarning("Content: " + source_ + ": " + text); }
@@ -254,6 +269,7 @@ private:
     std::string source_;
     std::vector<std::unique_ptr<Scope>> scopes_;
     std::vector<PendingFields> pending_;
+    Checks afterConstruction_;
     std::vector<std::shared_ptr<ObjectTemplate>> templates_;
 };
 
@@ -341,17 +357,24 @@ bool ContentLoader::BuildScene(World& world, Scene& scene, const ContentJson& do
     for (const auto& root : roots)
         if (GameObject* r = root.Get()) world.FinishConstruction(r);
     ConstructingSlot() = outer;
+    builder.RunAfterConstruction();
     return true;
 }
 
 Scene* ContentLoader::ConstructingScene() { return ConstructingSlot(); }
 
-GameObject* ContentLoader::BuildUnderConstruction(World& world, const ObjectTemplate& objectTemplate, Scene* scene) {
+GameObject* ContentLoader::BuildTemplate(World& world, const ObjectTemplate& objectTemplate, Scene* scene,
+                                         const std::function<void(GameObject&)>& place) {
     Builder builder(world, scene, "template \"" + objectTemplate.path + "\"");
     Scope& scope = builder.NewScope();
     GameObject* root = builder.Build(objectTemplate.root, nullptr, scope, "", 0);
+    if (!root) return nullptr;
     builder.ApplyFields();
-    return root;
+    Ref<GameObject> kept(root);
+    if (place) place(*root);
+    world.FinishConstruction(root);
+    builder.RunAfterConstruction();
+    return kept.Get();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/resources/Asset.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,9 +39,11 @@ public:
     // instantiated from those hooks belong to it rather than to the active scene.
     static Scene* ConstructingScene();
 
-    // Builds one object tree from a template; it stays under construction so the caller
-    // can place it before World::FinishConstruction. Null when the template is malformed.
-    static GameObject* BuildUnderConstruction(World& world, const ObjectTemplate& objectTemplate, Scene* scene);
+    // Builds one object tree from a template, lets `place` name and position its root while
+    // it is still under construction, then runs its Awake/OnEnable. Null when the template is
+    // malformed.
+    static GameObject* BuildTemplate(World& world, const ObjectTemplate& objectTemplate, Scene* scene,
+                                     const std::function<void(GameObject&)>& place);
 };
 
 } // namespace engine

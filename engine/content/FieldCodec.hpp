@@ -4,7 +4,8 @@
 // registered name or number), Vector2, Vector3, Quaternion (as Euler degrees),
 // Color, LayerMask, Ref<GameObject>, Ref<component>, std::shared_ptr<asset>
 // (an ObjectTemplate or any other asset, by content path), registered records,
-// and std::vector of any of these.
+// types with their own content form (OwnContentForm), and std::vector of any
+// of these.
 
 #include "engine/Color.hpp"
 #include "engine/GameObject.hpp"
@@ -19,6 +20,7 @@
 #include "engine/resources/Resources.hpp"
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <memory>
 #include <string>
@@ -44,6 +46,17 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
     using Target = T;
 };
 
+// A type that reads, writes and copies itself (a widget event's authored calls):
+// static ReadContent(json, value, readContext, error) -> bool,
+// WriteContent(value, writeContext) -> ContentJson, CopyContent(destination, source, copyContext).
+template <typename M>
+concept OwnContentForm = requires(const ContentJson& j, M& m, const M& c, FieldReadContext& r, FieldWriteContext& w,
+                                  FieldCopyContext& k, std::string& e) {
+    { M::ReadContent(j, m, r, e) } -> std::same_as<bool>;
+    { M::WriteContent(c, w) } -> std::same_as<ContentJson>;
+    M::CopyContent(m, c, k);
+};
+
 class FieldCodec {
 public:
     template <typename M>
@@ -58,6 +71,7 @@ public:
         else if constexpr (std::is_same_v<M, Quaternion>) return FieldKind::Quaternion;
         else if constexpr (std::is_same_v<M, Color>) return FieldKind::Color;
         else if constexpr (std::is_same_v<M, LayerMask>) return FieldKind::LayerMask;
+        else if constexpr (OwnContentForm<M>) return FieldKind::Own;
         else if constexpr (IsRef<M>::value) {
             if constexpr (std::is_same_v<typename IsRef<M>::Target, GameObject>) return FieldKind::ObjectRef;
             else return FieldKind::ComponentRef;
@@ -106,6 +120,8 @@ public:
             return ReadColor(j, out, error);
         } else if constexpr (std::is_same_v<M, LayerMask>) {
             return ReadLayerMask(j, out, error);
+        } else if constexpr (OwnContentForm<M>) {
+            return M::ReadContent(j, out, context, error);
         } else if constexpr (IsRef<M>::value) {
             using T = typename IsRef<M>::Target;
             if (j.is_null()) {
@@ -172,6 +188,8 @@ public:
             return ContentJson::array({v.r, v.g, v.b, v.a});
         } else if constexpr (std::is_same_v<M, LayerMask>) {
             return ContentJson(v.value);
+        } else if constexpr (OwnContentForm<M>) {
+            return M::WriteContent(v, context);
         } else if constexpr (IsRef<M>::value) {
             return v.Get() ? context.Name(v.Get()) : ContentJson();
         } else if constexpr (IsSharedPtr<M>::value) {
@@ -190,7 +208,9 @@ public:
     // References into the copied tree are moved to the copy; everything else is copied as is.
     template <typename M>
     static void Copy(M& destination, const M& source, FieldCopyContext& context) {
-        if constexpr (IsRef<M>::value) {
+        if constexpr (OwnContentForm<M>) {
+            M::CopyContent(destination, source, context);
+        } else if constexpr (IsRef<M>::value) {
             using T = typename IsRef<M>::Target;
             Object* mapped = context.Map(source.Get());
             destination = Ref<T>(dynamic_cast<T*>(mapped));

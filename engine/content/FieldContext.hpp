@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     virtual Component* ResolveComponent(const ContentJson& reference, bool (*accepts)(const Component&)) = 0;
     // Where the value being read came from, for log lines ("Player2D/PlayerController.speed").
     virtual std::string Where() const = 0;
+    // Runs `check` once the objects being built have had their Awake/OnEnable (what they
+    // register there is known then); at once where no objects are being built.
+    virtual void AfterConstruction(std::function<void()> check) { check(); }
 };
 
 class FieldCopyContext {

@@ -89,11 +89,8 @@ GameObject* FromTemplate(const ObjectTemplate& original, const Vector3* position
                          Transform* parent) {
     World* world = CurrentWorld();
     if (!world) return nullptr;
-    GameObject* copy = ContentLoader::BuildUnderConstruction(*world, original, TargetScene(parent));
-    if (!copy) return nullptr;
-    Place(*copy, position, rotation, parent);
-    world->FinishConstruction(copy);
-    return copy;
+    return ContentLoader::BuildTemplate(*world, original, TargetScene(parent),
+                                        [&](GameObject& copy) { Place(copy, position, rotation, parent); });
 }
 
 } // namespace

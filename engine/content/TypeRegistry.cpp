@@ -21,6 +21,22 @@ Tables& TheTables() {
     return tables;
 }
 
+// Reading one field: nested values (records, lists, widget calls) are placed at "<where>.<field>".
+class FieldScope : public FieldReadContext {
+public:
+    FieldScope(FieldReadContext& outer, const std::string& field) : outer_(outer), field_(field) {}
+    GameObject* ResolveObject(const ContentJson& reference) override { return outer_.ResolveObject(reference); }
+    Component* ResolveComponent(const ContentJson& reference, bool (*accepts)(const Component&)) override {
+        return outer_.ResolveComponent(reference, accepts);
+    }
+    std::string Where() const override { return outer_.Where() + "." + field_; }
+    void AfterConstruction(std::function<void()> check) override { outer_.AfterConstruction(std::move(check)); }
+
+private:
+    FieldReadContext& outer_;
+    const std::string& field_;
+};
+
 } // namespace
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
@@ -77,7 +93,8 @@ void TypeRegistry::ReadFields(const TypeInfo& type, void* object, const ContentJ
             continue;
         }
         std::string error;
-        if (!field->read(owner, value, context, error))
+        FieldScope scope(context, key);
+        if (!field->read(owner, value, scope, error))
             Debug::LogWarning("Content: field \"" + key + "\" of " + type.name + " at " + context.Where() +
                               " skipped: " + error);
     }

@@ -31,7 +31,9 @@ class ScriptableObject;
 
 enum class FieldKind {
     Bool, Int, Float, String, Enum, Vector2, Vector3, Quaternion, Color, LayerMask,
-    ObjectRef, ComponentRef, TemplateRef, AssetRef, Record, List
+    ObjectRef, ComponentRef, TemplateRef, AssetRef, Record, List,
+    // A type with its own content form (FieldCodec's OwnContentForm), e.g. a widget event.
+    Own
 };
 
 struct FieldInfo {

@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-const auto registration = Register<Button>("Button").Base<Selectable>();
+const auto registration = Register<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

@@ -13,7 +13,10 @@ const auto kinds = RegisterEnum<EventTriggerType>({{"PointerEnter", EventTrigger
                                                    {"Drag", EventTriggerType::Drag},
                                                    {"BeginDrag", EventTriggerType::BeginDrag},
                                                    {"EndDrag", EventTriggerType::EndDrag}});
-const auto registration = Register<EventTrigger>("EventTrigger");
+const auto entry = Register<EventTrigger::Entry>("EventTriggerEntry")
+                       .Field("eventID", &EventTrigger::Entry::eventID)
+                       .Field("callback", &EventTrigger::Entry::callback);
+const auto registration = Register<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
 } // namespace
 
 ListenerId EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener) {

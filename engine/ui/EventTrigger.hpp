@@ -1,5 +1,7 @@
 #pragma once
-// Per-object lists of listeners for pointer events, added at run time:
+// Per-object lists of calls for pointer events, authored in content
+//   "triggers": [{"eventID": "PointerClick", "callback": [{"target": ..., "operation": ...}]}]
+// (the pointer data is no value a call can pass) or added at run time:
 //   EventTrigger::Entry e; e.eventID = EventTriggerType::PointerDown;
 //   e.callback.AddListener([](PointerEventData& d) { ... });
 //   trigger->triggers.push_back(std::move(e));

@@ -56,7 +56,9 @@ const bool InputField::registered_ = (Register<InputField>("InputField")
                                           .Field("characterLimit", &InputField::characterLimit)
                                           .Field("contentType", &InputField::contentType)
                                           .Field("readOnly", &InputField::readOnly)
-                                          .Field("text", &InputField::text_),
+                                          .Field("text", &InputField::text_)
+                                          .Field("onValueChanged", &InputField::onValueChanged)
+                                          .Field("onEndEdit", &InputField::onEndEdit),
                                       true);
 
 void InputField::Awake() {

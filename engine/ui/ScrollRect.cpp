@@ -14,7 +14,8 @@ const auto registration = Register<ScrollRect>("ScrollRect")
                               .Field("content", &ScrollRect::content)
                               .Field("viewport", &ScrollRect::viewport)
                               .Field("horizontal", &ScrollRect::horizontal)
-                              .Field("vertical", &ScrollRect::vertical);
+                              .Field("vertical", &ScrollRect::vertical)
+                              .Field("onValueChanged", &ScrollRect::onValueChanged);
 
 // Where `content` may sit on one axis: the range of its minimum edge.
 float Normalized(float viewMin, float viewSize, float contentMin, float contentSize) {

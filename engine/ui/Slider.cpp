@@ -23,7 +23,8 @@ const bool Slider::registered_ = (Register<Slider>("Slider")
                                       .Field("minValue", &Slider::minValue_)
                                       .Field("maxValue", &Slider::maxValue_)
                                       .Field("wholeNumbers", &Slider::wholeNumbers_)
-                                      .Field("value", &Slider::value_),
+                                      .Field("value", &Slider::value_)
+                                      .Field("onValueChanged", &Slider::onValueChanged),
                                   true);
 
 float Slider::Constrain(float v) const {

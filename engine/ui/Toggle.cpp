@@ -11,7 +11,8 @@ const bool Toggle::registered_ = (Register<Toggle>("Toggle")
                                       .Base<Selectable>()
                                       .Field("graphic", &Toggle::graphic)
                                       .Field("isOn", &Toggle::isOn_)
-                                      .Field("group", &Toggle::group_),
+                                      .Field("group", &Toggle::group_)
+                                      .Field("onValueChanged", &Toggle::onValueChanged),
                                   true);
 
 void Toggle::Awake() {
