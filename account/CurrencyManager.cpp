@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/SyncDataManager.hpp"
 #include "core/common/Enumerators.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/IExperienceLevel.hpp"
@@ -38,9 +39,8 @@ void CurrencyManager::SetCoins(float value) {
 void CurrencyManager::onCoinsUpdate(float, float) {}
 
 void CurrencyManager::Start() {
-    // The backend balances are copied in by the static SyncDataManager::CacheCurrency of the
-    // account sync; until that class exists the running counts start from 0.
-    engine::Debug::Log("No SyncDataManager: the backend balances are not copied in");
+    // The backend balances, once the record has loaded.
+    SyncDataManager::CacheCurrency();
     // Seams: StatsTracker, LevelLoader and the experience levels, by type once they exist.
     _stats = FindImplementing<IPlayerStats>(*gameObject);
     _levelLoader = ComponentLookup::FindInWorld("LevelLoader");

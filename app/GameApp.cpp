@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "account/ClientUserDataManager.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/SceneDrawer.hpp"
 #include "app/ScreenshotWriter.hpp"
@@ -15,6 +16,7 @@
 #include "engine/Debug.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/prefs/DataFolder.hpp"
@@ -22,10 +24,13 @@
 #include "engine/prefs/ProtectedStore.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
 #include "platform/backend/BackendClient.hpp"
+#include "platform/backend/BackendClientSettings.hpp"
 #include "platform/backend/EmbeddedBackend.hpp"
 
 namespace fs = std::filesystem;
@@ -66,10 +71,10 @@ bool GameApp::CheckInputFiles() const {
 
 bool GameApp::PrepareDataFolder() const {
     const fs::path folder = options_.dataDir.empty() ? engine::DataFolder::PersistentDataPath() : options_.dataDir;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        Debug::LogError("wrenfall: the data folder " + folder.string() + " could not be created");
+    // The folder holds the player's accounts: owner only.
+    std::string why;
+    if (!engine::DataFolder::PreparePrivateFolder(folder, why)) {
+        Debug::LogError("wrenfall: the data folder " + folder.string() + " could not be created: " + why);
         return false;
     }
     engine::DataFolder::SetPersistentDataPath(folder);
@@ -89,6 +94,7 @@ void GameApp::OpenBackend() {
     settings.databasePath = (engine::DataFolder::PersistentDataPath() / "backend.sqlite").string();
     settings.titleDataPath = (content / "backend" / "title.json").string();
     settings.LoadCatalog((content / "backend" / "catalog.json").string());
+    platform::BackendClientSettings::LoadFile((content / "backend" / "client.json").string());
     try {
         backend_ = std::make_unique<platform::EmbeddedBackend>(std::move(settings));
         platform::BackendClient::Install(backend_.get());
@@ -96,6 +102,17 @@ void GameApp::OpenBackend() {
         // The game still runs; sign-in reports the missing backend.
         Debug::LogError(std::string("wrenfall: the embedded backend could not be opened: ") + e.what());
     }
+}
+
+void GameApp::InstallAccount() {
+    // One account per process, like the backend: the record store with the shared status banner and error
+    // panel, kept across scene loads, so its quit hook runs whichever scene is open.
+    if (auto account = engine::Resources::Load<engine::ObjectTemplate>(accountTemplate)) {
+        if (engine::Instantiate(account)) return;
+    }
+    Debug::LogError(std::string("wrenfall: the account template ") + accountTemplate +
+                    " could not be built; the record store runs without its banner and error panel");
+    engine::GameObject::Create("Account")->AddComponent<ClientUserDataManager>();
 }
 
 int GameApp::Run() {
@@ -128,6 +145,7 @@ int GameApp::Run() {
     engine::World world;
     world.MakeCurrent();
     platform::AudioWorldSystem::Install(world);
+    InstallAccount();
 
     engine::Input::Reset();
     std::shared_ptr<engine::ScriptedInputSource> script;

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up and shut-down of the game around its frame loop: the data folder,
-// preferences and protected store, the embedded backend, the item table,
-// audio, the world and its start scene; then frames in a window (when a
+// preferences and protected store, the embedded backend and its client
+// settings, the item table, audio, the world with the player account and its
+// start scene; then frames in a window (when a
 // display is present and --headless is not given) or headless; then the
 // optional screenshot and a clean quit.
 
@@ -18,6 +19,8 @@ namespace Tallowick::Wrenfall {
 class GameApp {
 public:
     static constexpr int failureExitCode = 1;
+    // The player account object the app installs before the start scene.
+    static constexpr const char* accountTemplate = "templates/account/Account";
 
     explicit GameApp(CommandLine::Options options);
     ~GameApp();
@@ -39,6 +42,7 @@ private:
     bool PrepareDataFolder() const;
     void OpenStores();
     void OpenBackend();
+    void InstallAccount();
 
     CommandLine::Options options_;
     std::unique_ptr<platform::EmbeddedBackend> backend_;

@@ -1,21 +1,16 @@
 #include "engine/prefs/PreferenceStore.hpp"
 
 #include "engine/Debug.hpp"
+#include "engine/prefs/AtomicFile.hpp"
+#include "engine/prefs/DataFolder.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -104,7 +99,8 @@ bool PreferenceStore::Save() {
     std::optional<std::string> bytes = Seal(doc.dump(1));
     std::string why;
     if (!bytes) why = "could not encode the store";
-    else if (WriteAtomically(filePath_, *bytes, FileMode(), why)) return true;
+    else if (AtomicFile::Write(filePath_, *bytes, 0600, why))
+        return true;
     Debug::LogError(std::string(Description()) + " file \"" + filePath_.string() + "\" could not be written: " + why);
     return false;
 }
@@ -118,6 +114,7 @@ void PreferenceStore::EnsureLoaded() {
 void PreferenceStore::Load() {
     std::error_code ec;
     if (!fs::exists(filePath_, ec)) return;
+    DataFolder::RestrictToOwner(filePath_, std::string(Description()) + " file");
 
     std::string why;
     std::ifstream in(filePath_, std::ios::binary);
@@ -155,7 +152,7 @@ void PreferenceStore::Load() {
         values_ = std::move(loaded);
         return;
     }
-    fs::path aside = SetAside(filePath_);
+    fs::path aside = AtomicFile::SetAside(filePath_);
     std::string where = aside.empty() ? "it could not be moved aside" : "kept as \"" + aside.string() + "\"";
     Debug::LogError(std::string(Description()) + " file \"" + filePath_.string() + "\" is corrupt (" + why + "); " +
                     where + ", starting with an empty store");
@@ -165,59 +162,5 @@ void PreferenceStore::Load() {
 std::optional<std::string> PreferenceStore::Seal(const std::string& plain) { return plain; }
 
 std::optional<std::string> PreferenceStore::Unseal(const std::string& bytes, std::string&) { return bytes; }
-
-fs::path PreferenceStore::SetAside(const fs::path& file) {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    fs::path target = file;
-    target += std::string(".corrupt-") + stamp;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec); ++n) {
-        target = file;
-        target += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
-    }
-    fs::rename(file, target, ec);
-    return ec ? fs::path() : target;
-}
-
-bool PreferenceStore::WriteAtomically(const fs::path& file, const std::string& bytes, unsigned mode,
-                                      std::string& why) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    fs::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    // The temp file may be left over from an earlier run with other permissions.
-    ::fchmod(fd, mode);
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) why = std::strerror(errno);
-    ::close(fd);
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // A key-value store of ints, floats and texts kept in one file of a folder.
-// Every change is written at once, atomically (temp file, then rename), so a
-// crash mid-write leaves the previous file. An unreadable file is logged, set
-// aside as "<file>.corrupt-<timestamp>" and replaced by an empty store.
+// Every change is written at once through AtomicFile, so a crash mid-write
+// leaves the previous file. The file is the player's alone (0600; one found
+// readable by others is restricted with a warning). An unreadable file is
+// logged, set aside as "<file>.corrupt-<timestamp>" and replaced by an empty store.
 
 #include <filesystem>
 #include <map>
@@ -42,13 +43,6 @@ protected:
     virtual std::optional<std::string> Seal(const std::string& plain);
     virtual std::optional<std::string> Unseal(const std::string& bytes, std::string& why);
     virtual const char* Description() const { return "Preferences"; }
-    virtual unsigned FileMode() const { return 0644; }
-
-    // Renames a bad file to "<file>.corrupt-<timestamp>"; returns the new path (empty on failure).
-    static std::filesystem::path SetAside(const std::filesystem::path& file);
-    // Writes bytes to a temp file beside the target and renames it over the target.
-    static bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes, unsigned mode,
-                                std::string& why);
 
 private:
     using Value = std::variant<int, float, std::string>;

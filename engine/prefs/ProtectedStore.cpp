@@ -1,6 +1,7 @@
 #include "engine/prefs/ProtectedStore.hpp"
 
 #include "engine/Debug.hpp"
+#include "engine/prefs/AtomicFile.hpp"
 #include "engine/prefs/DataFolder.hpp"
 
 #include <openssl/evp.h>
@@ -8,7 +9,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -73,16 +73,11 @@ bool ProtectedStore::EnsureKey() {
     std::ostringstream raw;
     if (in) raw << in.rdbuf();
     if (in && raw.str().size() == KeySize) {
-        struct stat st{};
-        if (::stat(keyPath_.c_str(), &st) == 0 && (st.st_mode & 0777) != 0600) {
-            ::chmod(keyPath_.c_str(), 0600);
-            Debug::LogWarning("Protected store key file \"" + keyPath_.string() +
-                              "\" was readable by others; restricted to its owner");
-        }
+        DataFolder::RestrictToOwner(keyPath_, "Protected store key file");
         key_ = raw.str();
         return true;
     }
-    fs::path aside = SetAside(keyPath_);
+    fs::path aside = AtomicFile::SetAside(keyPath_);
     Debug::LogError("Protected store key file \"" + keyPath_.string() + "\" is invalid; kept as \"" +
                     aside.string() + "\", making a new key");
     return MakeKey();
@@ -95,7 +90,7 @@ bool ProtectedStore::MakeKey() {
         return false;
     }
     std::string why;
-    if (!WriteAtomically(keyPath_, key, 0600, why)) {
+    if (!AtomicFile::Write(keyPath_, key, 0600, why)) {
         Debug::LogError("Protected store key file \"" + keyPath_.string() + "\" could not be written: " + why);
         return false;
     }

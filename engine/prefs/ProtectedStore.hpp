@@ -31,7 +31,6 @@ protected:
     std::optional<std::string> Seal(const std::string& plain) override;
     std::optional<std::string> Unseal(const std::string& bytes, std::string& why) override;
     const char* Description() const override { return "Protected store"; }
-    unsigned FileMode() const override { return 0600; }
 
 private:
     bool EnsureKey();

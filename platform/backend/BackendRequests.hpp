@@ -126,14 +126,19 @@ struct GetUserInventoryResult {
     std::map<std::string, std::int32_t> virtualCurrency;
 };
 
+// A change that carries a request id is applied once: a repeat of the id
+// changes nothing and answers with the balance (balanceChange 0). Without an
+// id every call applies.
 struct AddUserVirtualCurrencyRequest {
     std::string virtualCurrency;
     std::int32_t amount = 0;
+    std::string requestId{};
 };
 
 struct SubtractUserVirtualCurrencyRequest {
     std::string virtualCurrency;
     std::int32_t amount = 0;
+    std::string requestId{};
 };
 
 struct ModifyUserVirtualCurrencyResult {

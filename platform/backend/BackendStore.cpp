@@ -1,6 +1,7 @@
 #include "platform/backend/BackendStore.hpp"
 
 #include "engine/Debug.hpp"
+#include "engine/prefs/DataFolder.hpp"
 #include "platform/backend/BackendFailure.hpp"
 #include "platform/backend/RandomText.hpp"
 #include "platform/backend/Sha256.hpp"
@@ -8,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -82,6 +85,13 @@ CREATE TABLE match_members (
     entity_type TEXT NOT NULL,
     attributes TEXT NOT NULL,
     PRIMARY KEY (match_id, player_id));
+)sql",
+    // Currency changes already applied, by the client's request id, so a resent change lands once.
+    R"sql(
+CREATE TABLE currency_requests (
+    player_id TEXT NOT NULL,
+    request_id TEXT NOT NULL,
+    PRIMARY KEY (player_id, request_id));
 )sql",
 };
 
@@ -160,9 +170,11 @@ BackendStore::BackendStore(EmbeddedBackendSettings settings) : settings_(std::mo
 
 void BackendStore::OpenFile() {
     if (settings_.databasePath.empty()) throw SqliteError(SQLITE_CANTOPEN, "no store path given");
-    fs::path parent = fs::path(settings_.databasePath).parent_path();
-    std::error_code ec;
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    std::string why;
+    if (!engine::DataFolder::MakeMissingFolders(fs::path(settings_.databasePath).parent_path(), why)) {
+        throw SqliteError(SQLITE_CANTOPEN, why);
+    }
+    MakePrivate();
     db_ = std::make_unique<SqliteDatabase>(settings_.databasePath);
     // SQLite opens lazily: the first read is what finds a damaged file.
     SqliteStatement& check = db_->Prepare("PRAGMA quick_check");
@@ -170,6 +182,21 @@ void BackendStore::OpenFile() {
     check.Reset();
     if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
     Migrate();
+}
+
+void BackendStore::MakePrivate() const {
+    // SQLite makes a new file 0644 and gives its journals the file's mode, so
+    // the file is made first, owner only.
+    const std::string& path = settings_.databasePath;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    engine::DataFolder::RestrictToOwner(path, "Backend database");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        engine::DataFolder::RestrictToOwner(path + suffix, "Backend database journal");
+    }
 }
 
 void BackendStore::Migrate() {
@@ -368,7 +395,7 @@ std::map<std::string, std::int32_t> BackendStore::GetCurrencies(const std::strin
 }
 
 ModifyUserVirtualCurrencyResult BackendStore::ModifyCurrency(const std::string& playerId, const std::string& code,
-                                                             std::int64_t delta) {
+                                                             std::int64_t delta, const std::string& requestId) {
     RequirePlayer(playerId);
     std::int32_t start = StartingBalance(code);
     SqliteDatabase::Transaction transaction(*db_);
@@ -378,6 +405,18 @@ ModifyUserVirtualCurrencyResult BackendStore::ModifyCurrency(const std::string& 
     read.Bind(1, playerId).Bind(2, code).Step();
     std::int64_t balance = read.ColumnInt(0);
     read.Reset();
+    ModifyUserVirtualCurrencyResult result;
+    result.playerId = playerId;
+    result.virtualCurrency = code;
+    if (!requestId.empty()) {
+        SqliteStatement& seen = db_->Prepare("SELECT 1 FROM currency_requests WHERE player_id = ? AND request_id = ?");
+        bool repeat = seen.Bind(1, playerId).Bind(2, requestId).Step();
+        seen.Reset();
+        if (repeat) {
+            result.balance = Saturate(balance);
+            return result;
+        }
+    }
     std::int64_t next = balance + delta;
     if (next < 0) {
         throw BackendFailure(BackendErrorCode::InsufficientFunds,
@@ -389,10 +428,13 @@ ModifyUserVirtualCurrencyResult BackendStore::ModifyCurrency(const std::string& 
     }
     db_->Prepare("UPDATE currencies SET balance = ? WHERE player_id = ? AND code = ?")
         .Bind(1, next).Bind(2, playerId).Bind(3, code).Run();
+    if (!requestId.empty()) {
+        db_->Prepare("INSERT INTO currency_requests (player_id, request_id) VALUES (?, ?)")
+            .Bind(1, playerId)
+            .Bind(2, requestId)
+            .Run();
+    }
     transaction.Commit();
-    ModifyUserVirtualCurrencyResult result;
-    result.playerId = playerId;
-    result.virtualCurrency = code;
     result.balanceChange = static_cast<std::int32_t>(delta);
     result.balance = static_cast<std::int32_t>(next);
     return result;

@@ -18,12 +18,14 @@ namespace platform {
 
 class BackendStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr const char* EntityType = "title_player_account";
 
     // Opens (or creates) the store at settings.databasePath. A corrupt file or
     // one of an unknown schema is moved aside and a fresh store created; when
-    // no file can be used the store runs in memory. Never throws.
+    // no file can be used the store runs in memory. Never throws. The file
+    // holds every account: it is made 0600 in a folder made 0700, and one
+    // found readable by others is restricted with a warning.
     explicit BackendStore(EmbeddedBackendSettings settings);
 
     const EmbeddedBackendSettings& Settings() const;
@@ -45,8 +47,10 @@ public:
 
     std::map<std::string, std::int32_t> GetCurrencies(const std::string& playerId);
     // Positive delta adds, negative subtracts; a balance never goes below 0.
+    // A non-empty request id is applied once per player: a repeat changes
+    // nothing and answers with the balance (balanceChange 0).
     ModifyUserVirtualCurrencyResult ModifyCurrency(const std::string& playerId, const std::string& code,
-                                                   std::int64_t delta);
+                                                   std::int64_t delta, const std::string& requestId = "");
 
     void UpdateStatistics(const std::string& playerId, const std::vector<StatisticUpdate>& updates);
     std::optional<std::int32_t> GetStatistic(const std::string& playerId, const std::string& name);
@@ -70,6 +74,8 @@ public:
 
 private:
     void OpenFile();
+    // A new file is made owner only; an existing one (and its journals) is restricted.
+    void MakePrivate() const;
     void Migrate();
     void SeedTitleData();
     void MoveAside(const std::string& reason);

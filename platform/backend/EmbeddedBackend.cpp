@@ -163,7 +163,7 @@ void EmbeddedBackend::AddUserVirtualCurrency(const AddUserVirtualCurrencyRequest
     Answer(std::move(onSuccess), std::move(onError), [&] {
         const std::string& self = SignedInPlayer();
         if (request.amount < 0) throw BackendFailure(BackendErrorCode::InvalidParams, "The amount must not be negative.");
-        return store_.ModifyCurrency(self, request.virtualCurrency, request.amount);
+        return store_.ModifyCurrency(self, request.virtualCurrency, request.amount, request.requestId);
     });
 }
 
@@ -173,7 +173,8 @@ void EmbeddedBackend::SubtractUserVirtualCurrency(const SubtractUserVirtualCurre
     Answer(std::move(onSuccess), std::move(onError), [&] {
         const std::string& self = SignedInPlayer();
         if (request.amount < 0) throw BackendFailure(BackendErrorCode::InvalidParams, "The amount must not be negative.");
-        return store_.ModifyCurrency(self, request.virtualCurrency, -static_cast<std::int64_t>(request.amount));
+        return store_.ModifyCurrency(self, request.virtualCurrency, -static_cast<std::int64_t>(request.amount),
+                                     request.requestId);
     });
 }
 

@@ -55,6 +55,26 @@ void TestBackend::ReleaseAll() {
     }
 }
 
+void TestBackend::DropHeld() { held_.clear(); }
+
+std::int32_t TestBackend::Balance(const std::string& code) const {
+    auto it = balances_.find(code);
+    return it == balances_.end() ? 0 : it->second;
+}
+
+ModifyUserVirtualCurrencyResult TestBackend::ApplyCurrencyChange(const std::string& code, std::int64_t delta,
+                                                                 const std::string& requestId) {
+    ModifyUserVirtualCurrencyResult result;
+    result.playerId = "TESTPLAYER0001";
+    result.virtualCurrency = code;
+    if (requestId.empty() || appliedRequestIds_.insert(requestId).second) {
+        balances_[code] = static_cast<std::int32_t>(Balance(code) + delta);
+        result.balanceChange = static_cast<std::int32_t>(delta);
+    }
+    result.balance = Balance(code);
+    return result;
+}
+
 const std::vector<TestBackendCall>& TestBackend::Calls() const { return calls_; }
 
 std::vector<std::string> TestBackend::CallNames() const {
@@ -86,15 +106,16 @@ void TestBackend::Deliver(Answer answer) {
 
 template <class Request, class Result>
 void TestBackend::Handle(const char* name, const Request& request, BackendResultCallback<Result> onSuccess,
-                         BackendErrorCallback onError, bool isLogin) {
+                         BackendErrorCallback onError, bool isLogin, std::function<Result()> apply) {
     int id = nextCallId_++;
     calls_.push_back({id, name, request});
-    Result result{};
-    auto found = results_.find(name);
-    if (found != results_.end()) result = std::any_cast<const Result&>(found->second);
     Answer answer;
     answer.callId = id;
     answer.plannedError = TakeFailure(name);
+    Result result{};
+    if (apply && !answer.plannedError) result = apply();
+    auto found = results_.find(name);
+    if (found != results_.end()) result = std::any_cast<const Result&>(found->second);
     // Answers may run after the double is gone, so they share the sign-in flag.
     std::shared_ptr<bool> signedIn = isLogin ? signedIn_ : nullptr;
     answer.succeed = [onSuccess, result, signedIn] {
@@ -139,13 +160,59 @@ void TestBackend::ForgetAllCredentials() {
 bool TestBackend::IsSignedIn() const { return *signedIn_; }
 
 WRENFALL_TEST_BACKEND_CALL(GetPlayerProfile, GetPlayerProfileRequest, GetPlayerProfileResult)
-WRENFALL_TEST_BACKEND_CALL(UpdateUserTitleDisplayName, UpdateUserTitleDisplayNameRequest, UpdateUserTitleDisplayNameResult)
-WRENFALL_TEST_BACKEND_CALL(GetUserData, GetUserDataRequest, GetUserDataResult)
-WRENFALL_TEST_BACKEND_CALL(UpdateUserData, UpdateUserDataRequest, UpdateUserDataResult)
+WRENFALL_TEST_BACKEND_CALL(UpdateUserTitleDisplayName, UpdateUserTitleDisplayNameRequest,
+                           UpdateUserTitleDisplayNameResult)
 WRENFALL_TEST_BACKEND_CALL(GetTitleData, GetTitleDataRequest, GetTitleDataResult)
-WRENFALL_TEST_BACKEND_CALL(GetUserInventory, GetUserInventoryRequest, GetUserInventoryResult)
-WRENFALL_TEST_BACKEND_CALL(AddUserVirtualCurrency, AddUserVirtualCurrencyRequest, ModifyUserVirtualCurrencyResult)
-WRENFALL_TEST_BACKEND_CALL(SubtractUserVirtualCurrency, SubtractUserVirtualCurrencyRequest, ModifyUserVirtualCurrencyResult)
+
+void TestBackend::GetUserData(const GetUserDataRequest& request, BackendResultCallback<GetUserDataResult> onSuccess,
+                              BackendErrorCallback onError) {
+    Handle<GetUserDataRequest, GetUserDataResult>(
+        "GetUserData", request, std::move(onSuccess), std::move(onError), false, [this, keys = request.keys] {
+            GetUserDataResult result;
+            for (const auto& [key, value] : userData_) {
+                if (keys.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) result.data[key] = value;
+            }
+            return result;
+        });
+}
+
+void TestBackend::UpdateUserData(const UpdateUserDataRequest& request,
+                                 BackendResultCallback<UpdateUserDataResult> onSuccess, BackendErrorCallback onError) {
+    Handle<UpdateUserDataRequest, UpdateUserDataResult>("UpdateUserData", request, std::move(onSuccess),
+                                                        std::move(onError), false, [this, &request] {
+                                                            for (const auto& [key, value] : request.data)
+                                                                userData_[key] = value;
+                                                            for (const auto& key : request.keysToRemove)
+                                                                userData_.erase(key);
+                                                            return UpdateUserDataResult{};
+                                                        });
+}
+
+void TestBackend::GetUserInventory(const GetUserInventoryRequest& request,
+                                   BackendResultCallback<GetUserInventoryResult> onSuccess,
+                                   BackendErrorCallback onError) {
+    Handle<GetUserInventoryRequest, GetUserInventoryResult>("GetUserInventory", request, std::move(onSuccess),
+                                                            std::move(onError), false,
+                                                            [this] { return GetUserInventoryResult{balances_}; });
+}
+
+void TestBackend::AddUserVirtualCurrency(const AddUserVirtualCurrencyRequest& request,
+                                         BackendResultCallback<ModifyUserVirtualCurrencyResult> onSuccess,
+                                         BackendErrorCallback onError) {
+    Handle<AddUserVirtualCurrencyRequest, ModifyUserVirtualCurrencyResult>(
+        "AddUserVirtualCurrency", request, std::move(onSuccess), std::move(onError), false,
+        [this, &request] { return ApplyCurrencyChange(request.virtualCurrency, request.amount, request.requestId); });
+}
+
+void TestBackend::SubtractUserVirtualCurrency(const SubtractUserVirtualCurrencyRequest& request,
+                                              BackendResultCallback<ModifyUserVirtualCurrencyResult> onSuccess,
+                                              BackendErrorCallback onError) {
+    Handle<SubtractUserVirtualCurrencyRequest, ModifyUserVirtualCurrencyResult>(
+        "SubtractUserVirtualCurrency", request, std::move(onSuccess), std::move(onError), false, [this, &request] {
+            return ApplyCurrencyChange(request.virtualCurrency, -static_cast<std::int64_t>(request.amount),
+                                       request.requestId);
+        });
+}
 WRENFALL_TEST_BACKEND_CALL(UpdatePlayerStatistics, UpdatePlayerStatisticsRequest, UpdatePlayerStatisticsResult)
 WRENFALL_TEST_BACKEND_CALL(GetPlayerStatistics, GetPlayerStatisticsRequest, GetPlayerStatisticsResult)
 WRENFALL_TEST_BACKEND_CALL(GetLeaderboard, GetLeaderboardRequest, GetLeaderboardResult)

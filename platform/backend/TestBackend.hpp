@@ -3,16 +3,26 @@
 // result set for its call name (a default one otherwise) or with a chosen
 // error. While holding, answers wait until released, in any order; released
 // answers still arrive through the main-thread queue, never inside a call.
+//
+// The double also keeps one player's user data and currency balances: user
+// data updates and currency changes apply when they are called (unless the
+// call fails as chosen), whatever becomes of their answers, so a held or
+// dropped answer still models a request the backend applied. A currency change
+// with a request id applies once; a repeat answers with the balance. Reads and
+// changes without a set result answer from that state. No funds check: a
+// refusal is chosen with FailCall.
 
 #include "platform/backend/IBackendClient.hpp"
 
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +54,13 @@ public:
     // Posts the held answer of that call as this error instead.
     bool ReleaseWithError(int callId, BackendError error);
     void ReleaseAll();
+    // Forgets every held answer without delivering it (a run dropped before its answers came).
+    void DropHeld();
+
+    // The player's state as the calls so far left it.
+    const std::map<std::string, std::string>& UserData() const { return userData_; }
+    std::int32_t Balance(const std::string& code) const;
+    void SetBalance(const std::string& code, std::int32_t balance) { balances_[code] = balance; }
 
     const std::vector<TestBackendCall>& Calls() const;
     std::vector<std::string> CallNames() const;
@@ -140,9 +157,14 @@ private:
         int times = -1;
     };
 
+    // `apply`, when given, changes the player's state and makes the answer a
+    // call of that name gets when no result is set; it runs only for calls
+    // that do not fail as chosen.
     template <class Request, class Result>
     void Handle(const char* name, const Request& request, BackendResultCallback<Result> onSuccess,
-                BackendErrorCallback onError, bool isLogin = false);
+                BackendErrorCallback onError, bool isLogin = false, std::function<Result()> apply = {});
+    ModifyUserVirtualCurrencyResult ApplyCurrencyChange(const std::string& code, std::int64_t delta,
+                                                        const std::string& requestId);
     std::optional<BackendError> TakeFailure(const std::string& callName);
     void Deliver(Answer answer);
 
@@ -151,6 +173,9 @@ private:
     std::vector<TestBackendCall> calls_;
     std::deque<Answer> held_;
     bool holding_ = false;
+    std::map<std::string, std::string> userData_;
+    std::map<std::string, std::int32_t> balances_;
+    std::set<std::string> appliedRequestIds_;
     std::shared_ptr<bool> signedIn_ = std::make_shared<bool>(false);
     int nextCallId_ = 1;
 };

@@ -33,9 +33,12 @@ CipherPtr FetchCipher(const char* cipherName)
     return cipher;
 }
 
-void CheckSizes(const EVP_CIPHER* cipher, std::span<const std::uint8_t> key,
-                std::span<const std::uint8_t> iv)
-{
+void CheckSizes(const EVP_CIPHER* cipher, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                std::span<const std::uint8_t> input, CbcCipher::Padding padding) {
+    if (padding == CbcCipher::Padding::None &&
+        input.size() % static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher)) != 0) {
+        throw std::invalid_argument("unpadded cipher input is not whole blocks");
+    }
     if (key.size() != static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher))) {
         throw std::invalid_argument("cipher key has the wrong size");
     }
@@ -46,16 +49,17 @@ void CheckSizes(const EVP_CIPHER* cipher, std::span<const std::uint8_t> key,
 
 // Runs the cipher over the whole input; false when OpenSSL rejects it
 // (for decryption: bad padding or a partial last block).
-bool Run(const EVP_CIPHER* cipher, bool encrypt, std::span<const std::uint8_t> key,
-         std::span<const std::uint8_t> iv, std::span<const std::uint8_t> input,
-         std::vector<std::uint8_t>& output)
-{
+bool Run(const EVP_CIPHER* cipher, bool encrypt, CbcCipher::Padding padding, std::span<const std::uint8_t> key,
+         std::span<const std::uint8_t> iv, std::span<const std::uint8_t> input, std::vector<std::uint8_t>& output) {
     ContextPtr context(EVP_CIPHER_CTX_new());
     if (!context) {
         throw std::bad_alloc();
     }
     if (EVP_CipherInit_ex2(context.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1) {
         throw std::runtime_error("cipher initialisation failed");
+    }
+    if (padding == CbcCipher::Padding::None) {
+        EVP_CIPHER_CTX_set_padding(context.get(), 0);
     }
     const std::size_t block = static_cast<std::size_t>(EVP_CIPHER_get_block_size(cipher));
     output.resize(input.size() + block);
@@ -81,33 +85,30 @@ bool Run(const EVP_CIPHER* cipher, bool encrypt, std::span<const std::uint8_t> k
 } // namespace
 
 std::vector<std::uint8_t> CbcCipher::Encrypt(const char* cipherName, std::span<const std::uint8_t> key,
-                                             std::span<const std::uint8_t> iv,
-                                             std::span<const std::uint8_t> plaintext)
-{
+                                             std::span<const std::uint8_t> iv, std::span<const std::uint8_t> plaintext,
+                                             Padding padding) {
     if (plaintext.empty()) {
         throw std::invalid_argument("plaintext to encrypt is empty");
     }
     const CipherPtr cipher = FetchCipher(cipherName);
-    CheckSizes(cipher.get(), key, iv);
+    CheckSizes(cipher.get(), key, iv, plaintext, padding);
     std::vector<std::uint8_t> output;
-    if (!Run(cipher.get(), true, key, iv, plaintext, output)) {
+    if (!Run(cipher.get(), true, padding, key, iv, plaintext, output)) {
         throw std::runtime_error("encryption failed");
     }
     return output;
 }
 
-std::optional<std::vector<std::uint8_t>> CbcCipher::Decrypt(const char* cipherName,
-                                                            std::span<const std::uint8_t> key,
+std::optional<std::vector<std::uint8_t>> CbcCipher::Decrypt(const char* cipherName, std::span<const std::uint8_t> key,
                                                             std::span<const std::uint8_t> iv,
-                                                            std::span<const std::uint8_t> ciphertext)
-{
+                                                            std::span<const std::uint8_t> ciphertext, Padding padding) {
     if (ciphertext.empty()) {
         throw std::invalid_argument("ciphertext to decrypt is empty");
     }
     const CipherPtr cipher = FetchCipher(cipherName);
-    CheckSizes(cipher.get(), key, iv);
+    CheckSizes(cipher.get(), key, iv, ciphertext, padding);
     std::vector<std::uint8_t> output;
-    if (!Run(cipher.get(), false, key, iv, ciphertext, output)) {
+    if (!Run(cipher.get(), false, padding, key, iv, ciphertext, output)) {
         // What was decrypted before the failure may still be readable text.
         OPENSSL_cleanse(output.data(), output.size());
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
-// Two-key Triple DES (EDE, K1 K2 K1) in CBC mode with PKCS#7 padding.
-// Kept for the offline cache's value cipher; new formats should use Aes.
+// Two-key Triple DES (EDE, K1 K2 K1) in CBC mode, with PKCS#7 padding or on
+// whole blocks the caller has filled (the offline cache zero-fills its
+// values). Kept for the offline cache's value cipher; new formats should use Aes.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,13 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> key,
                                                             std::span<const std::uint8_t> iv,
                                                             std::span<const std::uint8_t> ciphertext);
+
+    // No padding: input and output are whole blocks. Throws std::invalid_argument
+    // on empty input, a partial block or bad key or IV sizes.
+    static std::vector<std::uint8_t> EncryptBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                                   std::span<const std::uint8_t> blocks);
+    static std::vector<std::uint8_t> DecryptBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                                   std::span<const std::uint8_t> blocks);
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/signin/DeviceId.hpp"
 
 #include "engine/Debug.hpp"
+#include "engine/prefs/AtomicFile.hpp"
+#include "engine/prefs/DataFolder.hpp"
 #include "platform/backend/RandomText.hpp"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ std::string DeviceId::Get() {
     if (!cached_.empty()) return cached_;
     namespace fs = std::filesystem;
     fs::path path = fs::path(dataFolder_) / FileName;
+    // The id signs the device in: the file is the player's alone.
+    engine::DataFolder::RestrictToOwner(path, "Device id file");
     std::string stored;
     if (std::ifstream in(path); in) std::getline(in, stored);
     if (LooksValid(stored)) {
@@ -33,17 +37,10 @@ std::string DeviceId::Get() {
     }
     if (fs::exists(path)) engine::Debug::LogWarning("[DEVICE ID] " + path.string() + " is unreadable; making a new device id");
     cached_ = RandomText::Hex(16);
-    std::error_code ec;
-    fs::create_directories(dataFolder_, ec);
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << cached_ << '\n';
-        if (!out) ec = std::make_error_code(std::errc::io_error);
+    std::string why;
+    if (!engine::AtomicFile::Write(path, cached_ + "\n", 0600, why)) {
+        engine::Debug::LogError("[DEVICE ID] cannot store the device id in " + path.string() + ": " + why);
     }
-    if (!ec) fs::rename(temp, path, ec);
-    if (ec) engine::Debug::LogError("[DEVICE ID] cannot store the device id in " + path.string() + ": " + ec.message());
     return cached_;
 }
 

@@ -72,3 +72,59 @@ TEST_F(TestBackendTest, SignInStateFollowsDeliveredLoginsAndForgetting) {
 }
 
 } // namespace
+
+namespace {
+
+class TestBackendStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::MainThread::Clear(); }
+    void TearDown() override { engine::MainThread::Clear(); }
+    TestBackend backend;
+};
+
+TEST_F(TestBackendStateTest, WritesApplyWhenCalledWhateverBecomesOfTheirAnswers) {
+    backend.SetHolding(true);
+    backend.UpdateUserData({{{"LOADOUT", "a"}, {"LEVEL_PROGRESS_UNLOCK", "11"}}, {}}, nullptr, nullptr);
+    backend.AddUserVirtualCurrency({"CN", 40, "req-1"}, nullptr, nullptr);
+    EXPECT_EQ(backend.UserData().at("LOADOUT"), "a");
+    EXPECT_EQ(backend.Balance("CN"), 40);
+    backend.DropHeld();
+    EXPECT_TRUE(backend.HeldCallIds().empty());
+    engine::MainThread::RunPending();
+    EXPECT_FALSE(engine::MainThread::HasPending()) << "dropped answers never arrive";
+
+    backend.SetHolding(false);
+    auto repeat = backend_test::Await<ModifyUserVirtualCurrencyResult>([&](auto ok, auto err) {
+        backend.AddUserVirtualCurrency({"CN", 40, "req-1"}, ok, err);
+    });
+    EXPECT_EQ(repeat.result->balance, 40) << "an id applies once";
+    EXPECT_EQ(repeat.result->balanceChange, 0);
+    auto spent = backend_test::Await<ModifyUserVirtualCurrencyResult>([&](auto ok, auto err) {
+        backend.SubtractUserVirtualCurrency({"CN", 15, "req-2"}, ok, err);
+    });
+    EXPECT_EQ(spent.result->balance, 25);
+
+    backend.FailCall("AddUserVirtualCurrency", {BackendErrorCode::StoreUnavailable, "offline"}, 1);
+    backend.FailCall("UpdateUserData", {BackendErrorCode::StoreUnavailable, "offline"}, 1);
+    backend.AddUserVirtualCurrency({"CN", 5, "req-3"}, nullptr, nullptr);
+    backend.UpdateUserData({{{"LOADOUT", "b"}}, {}}, nullptr, nullptr);
+    EXPECT_EQ(backend.Balance("CN"), 25) << "a call that fails as chosen changes nothing";
+    EXPECT_EQ(backend.UserData().at("LOADOUT"), "a");
+    backend.AddUserVirtualCurrency({"CN", 5, "req-3"}, nullptr, nullptr);
+    EXPECT_EQ(backend.Balance("CN"), 30);
+
+    auto data = backend_test::Await<GetUserDataResult>([&](auto ok, auto err) {
+        backend.GetUserData({"", {"LOADOUT"}}, ok, err);
+    });
+    EXPECT_EQ(data.result->data, (std::map<std::string, std::string>{{"LOADOUT", "a"}}));
+    auto inventory =
+        backend_test::Await<GetUserInventoryResult>([&](auto ok, auto err) { backend.GetUserInventory({}, ok, err); });
+    EXPECT_EQ(inventory.result->virtualCurrency.at("CN"), 30);
+    GetUserDataResult set;
+    set.data["SECURITY_HASH"] = "x";
+    backend.SetResult("GetUserData", set);
+    data = backend_test::Await<GetUserDataResult>([&](auto ok, auto err) { backend.GetUserData({}, ok, err); });
+    EXPECT_EQ(data.result->data, set.data) << "a set result still wins";
+}
+
+} // namespace

@@ -34,6 +34,17 @@ TEST(TripleDesTest, MatchesOpensslEncOfTheSameInput)
     }
 }
 
+TEST(TripleDesTest, WholeBlocksWithoutPaddingMatchOpensslEncNopad) {
+    // printf 'Wrenfall' | openssl enc -des-ede-cbc -nopad -K ... -iv ...: the first block of the padded form.
+    const auto blocks = platform::TripleDes::EncryptBlocks(FromHex(key), FromHex(iv), FromText("Wrenfall"));
+    EXPECT_EQ(ToHex(blocks), "eda29c800265a282");
+    EXPECT_EQ(platform::TripleDes::DecryptBlocks(FromHex(key), FromHex(iv), blocks), FromText("Wrenfall"));
+    EXPECT_THROW(platform::TripleDes::EncryptBlocks(FromHex(key), FromHex(iv), FromText("Wrenfal")),
+                 std::invalid_argument);
+    EXPECT_THROW(platform::TripleDes::DecryptBlocks(FromHex(key), FromHex(iv), FromHex("0011223344556677889900")),
+                 std::invalid_argument);
+}
+
 TEST(TripleDesTest, WrongKeyOrDamagedCiphertextGivesNothing)
 {
     const auto ciphertext = platform::TripleDes::Encrypt(FromHex(key), FromHex(iv), FromText("1250"));
