@@ -26,7 +26,6 @@ public:
     struct Lines {
         std::string kills, jumps, damage, distance, coinsPercent, coinsCollected, coinsTotal;
     };
-    static constexpr const char* noStatsText = "Cannot retrieve stats.";
 
     // Seam: StatsTracker (the statistics issue) takes this reference's place.
     engine::Ref<engine::Component> stats;
@@ -44,9 +43,6 @@ public:
 
     void OnEnable() override;
     void ApplyStats();
-    // Writes the labels; without figures every label reads noStatsText
-    // (the coin labels only when the panel has them).
-    void Show(const Figures* figures);
 };
 
 } // namespace Tallowick::Wrenfall

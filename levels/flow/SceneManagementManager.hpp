@@ -17,8 +17,6 @@ namespace Project::Utility {
 
 class SceneManagementManager : public engine::Behaviour {
 public:
-    SceneManagementManager();
-
     static SceneManagementManager* Instance();
 
     std::vector<LevelLoadingData> m_LevelsLoading;
