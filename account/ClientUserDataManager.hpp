@@ -181,7 +181,8 @@ private:
     std::optional<RecordFields> FieldsOf(const std::string& key);
     void QueueRecordWrite(const std::string& key, const std::string& text);
     void OnRecordWritten(const CacheManager::JournalEntry& entry);
-    void CloseObjectOf(std::string_view typeName);
+    // Destroys the component's object; logs when there is none.
+    void CloseObjectOf(engine::Component* component, std::string_view typeName);
     void ModifyCurrency(const char* code, std::int32_t value);
     void ResetRecord();
     engine::Routine LoadTheFinalMainMenuWhenGettingDataRoutine();

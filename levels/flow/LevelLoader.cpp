@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "account/SyncDataManager.hpp"
 #include "core/common/Log.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ReferenceException.hpp"
@@ -278,9 +279,8 @@ void LevelLoader::CompleteLevel(int levelID, LevelRating levelRating) {
     level->SetRating(levelRating);
     std::shared_ptr<Level> next = data->Next(levelID);
     if (levelMap) levelMap->OnLevelComplete(levelID);
-    // Seam: SyncDataManager::UploadLevelCompleteProgress and UploadeLevelUnlockProgress once the account sync is in this tree.
     if (!next) {
-        Write("No SyncDataManager: the completion of level " + std::to_string(levelID) + " is not uploaded");
+        SyncDataManager::UploadLevelCompleteProgress(levelID);
         return;
     }
     if (levelMap) {
@@ -288,8 +288,9 @@ void LevelLoader::CompleteLevel(int levelID, LevelRating levelRating) {
     } else {
         next->SetUnlocked(true);
     }
-    Write("No SyncDataManager: the completion of level " + std::to_string(levelID) + " and the unlock of level " +
-          std::to_string(levelID + 1) + " are not uploaded");
+    SyncDataManager::UploadLevelCompleteProgress(levelID);
+    // The progress strings are by position: once renumbered, levelID + 1 is the next level.
+    SyncDataManager::UploadeLevelUnlockProgress(levelID + 1);
 }
 
 void LevelLoader::RefreshLevelMap() {

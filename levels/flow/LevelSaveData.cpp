@@ -1,10 +1,9 @@
 #include "levels/flow/LevelSaveData.hpp"
 
-#include "core/common/Log.hpp"
+#include "account/SyncDataManager.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
-#include "levels/flow/LevelLoader.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -36,8 +35,7 @@ void LevelSaveData::Awake() {
         return;
     }
     instance_ = this;
-    // Seam: SyncDataManager::CacheLevelProgress once the account sync is in this tree.
-    Log::Write("No SyncDataManager: the stored level progress is not read", LevelLoader::LogColour);
+    SyncDataManager::CacheLevelProgress();
 }
 
 void LevelSaveData::Start() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/SyncDataManager.hpp"
 #include "core/common/Log.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -57,9 +58,9 @@ void LevelSelectManager::Start() {
     for (int id : DemoLevelIDs) demo.push_back(std::make_shared<Level>(id, ""));
     data->Levels = std::move(demo);
     UnlockLevel(data->Levels.front()->GetID());
-    // The cache may already have filled the list this replaced: fill the new one.
-    // Seam: SyncDataManager::CacheLevelProgress once the account sync is in this tree.
-    Write("No SyncDataManager: the stored level progress is not read into the demo levels");
+    // The cache may already have filled the list this replaced, and the stored
+    // progress would be lost on the map: fill the new one too.
+    SyncDataManager::CacheLevelProgress();
 }
 
 void LevelSelectManager::UnlockLevel(int level) {

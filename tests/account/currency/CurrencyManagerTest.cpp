@@ -6,8 +6,8 @@
 #include "account/CurrencyManager.hpp"
 #include "core/player/IExperienceLevel.hpp"
 #include "core/player/IPlayerStats.hpp"
-#include "core/player/ISceneTypeSource.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "levels/flow/LevelLoader.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -15,7 +15,8 @@ namespace {
 using Tallowick::Wrenfall::CurrencyManager;
 using SceneType = Tallowick::Wrenfall::Enumerators::SceneType;
 
-class LevelAndStats : public engine::Behaviour, public Tallowick::Wrenfall::IExperienceLevel,
+class LevelAndStats : public engine::Behaviour,
+                      public Tallowick::Wrenfall::IExperienceLevel,
                       public Tallowick::Wrenfall::IPlayerStats {
 public:
     int level = 3;
@@ -27,10 +28,10 @@ public:
     void SetCoinTotal(float v) override { coinTotal = std::max(coinTotal, v); }
 };
 
-class SceneSource : public engine::Behaviour, public Tallowick::Wrenfall::ISceneTypeSource {
+// The story loader with the scene type set by hand.
+class SceneSource : public Tallowick::Wrenfall::LevelLoader {
 public:
-    SceneType type = SceneType::MENU;
-    SceneType CurrentSceneType() const override { return type; }
+    using LevelLoader::SetCurrentSceneType;
 };
 
 class MatchCoordinator : public engine::Behaviour {};
@@ -39,10 +40,6 @@ class CurrencyManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
-        // Stands in for the level loader only while the real one is not linked into this binary.
-        static const bool standIn = !engine::TypeRegistry::Find("LevelLoader");
-        if (!standIn) GTEST_SKIP() << "the real LevelLoader is linked; its own tests drive the scene type";
-        [[maybe_unused]] static const auto loaderName = engine::Register<SceneSource>("LevelLoader");
         loader = Create("LevelLoader")->AddComponent<SceneSource>();
         engine::GameObject* gm = Create("GameManager");
         gm->tag = "GameManager";
@@ -81,7 +78,7 @@ TEST_F(CurrencyManagerTest, IdleIncomePaysLevelTimesScaleOverSixtyEveryMinute) {
 }
 
 TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithoutALoader) {
-    loader->type = SceneType::LEVEL;
+    loader->SetCurrentSceneType(SceneType::LEVEL);
     Step(100, 0.25f);
     EXPECT_EQ(currency->_timeSinceCoinReset, 0.0f);
     currency->EnableInLevels = true;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "account/CacheManager.hpp"
+#include "account/ClientUserDataManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/prefs/DataFolder.hpp"
@@ -30,6 +32,8 @@
 #include "levels/flow/LevelSaveData.hpp"
 #include "levels/flow/LevelSelectManager.hpp"
 #include "levels/flow/LoadingScreen.hpp"
+#include "platform/backend/BackendClient.hpp"
+#include "platform/backend/TestBackend.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace flowtest {
@@ -51,6 +55,8 @@ protected:
         for (int id : {1, 2, 3, 4, 5, 6, 7, 9, 13}) WriteLevelScene(id);
     }
     void TearDown() override {
+        platform::BackendClient::Install(nullptr);
+        CacheManager::Unbind();
         support::WorldFixture::TearDown();
         engine::Time::timeScale = 1.0f;
         engine::Resources::UnloadUnusedAssets();
@@ -67,6 +73,23 @@ protected:
     void WriteLevelScene(int id) {
         Write("scenes/Level " + std::to_string(id) + ".json",
               R"({"roots": [{"name": "Level )" + std::to_string(id) + R"( ground"}]})");
+    }
+
+    // A record store on the test backend whose record has loaded with these progress strings.
+    void RecordLoaded(const std::string& unlock, const std::string& complete) {
+        CacheManager::Unbind();
+        platform::BackendClient::Install(&backend);
+        store = Create("ClientUserDataManager")->AddComponent<ClientUserDataManager>();
+        store->MyEntity = BackendEntity("FLOWPLAYER", "title_player_account");
+        CacheManager::Init("FLOWPLAYER", "0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+        store->LevelUnlockedData = unlock;
+        store->LevelCompletedData = complete;
+        store->isUserDataReady = store->isUserInventoryReady = store->isTitleDataReady = store->isPlayerSegmentsReady =
+            true;
+    }
+    // 25 characters: these, then `fill`.
+    static std::string Progress(const std::string& front, char fill = '0') {
+        return front + std::string(25 - front.size(), fill);
     }
 
     // The menu, the game manager and the canvas; `frames` frames later every Start has run.
@@ -165,6 +188,8 @@ protected:
     LevelRating& Stars(int position) { return *Button(position).GetComponent<LevelRating>(); }
 
     std::filesystem::path content_;
+    platform::TestBackend backend;
+    ClientUserDataManager* store = nullptr;
     engine::Ref<LevelLoader> loader;
     engine::Ref<LevelSaveData> levels;
     engine::Ref<engine::GameObject> menuUI;

@@ -270,6 +270,23 @@ TEST_F(LevelLoaderTest, CompletingALevelRatesItAndOpensTheNext) {
     EXPECT_FALSE(levels->Levels[6]->GetUnlocked());
 }
 
+TEST_F(LevelLoaderTest, CompletionUploadsTheRatingAndTheUnlockAtTheLevelsPositions) {
+    RecordLoaded(Progress("1"), Progress(""));
+    BuildMenu(true, 2);
+    ASSERT_EQ(levels->Levels[5]->GetID(), 6) << "the record renumbered the demo list";
+    loader->CompleteLevel(6, Rating::Three);
+    Step(3);
+    EXPECT_EQ(backend.UserData().at("LEVEL_PROGRESS_COMPLETE"), Progress("000003"));
+    EXPECT_EQ(backend.UserData().at("LEVEL_PROGRESS_UNLOCK"), Progress("1000001"));
+
+    // The last level has no next one: only its completion goes up.
+    loader->CompleteLevel(7, Rating::Two);
+    Step(3);
+    EXPECT_EQ(backend.UserData().at("LEVEL_PROGRESS_COMPLETE"), Progress("0000032"));
+    EXPECT_EQ(backend.UserData().at("LEVEL_PROGRESS_UNLOCK"), Progress("1000001"));
+    EXPECT_EQ(backend.CountCalls("UpdateUserData"), 3);
+}
+
 TEST_F(LevelLoaderTest, RefreshPaintsUnlockedLevelsAsOpenOrCompleted) {
     BuildMenu();
     Renumber();

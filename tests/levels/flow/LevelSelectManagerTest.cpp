@@ -38,6 +38,28 @@ TEST_F(LevelSelectManagerTest, StartInstallsTheDemoListAndUnlocksItsFirstLevel) 
     EXPECT_TRUE(Log().Contains("[LevelSelectManager]</color></b> Unlocked Level 1"));
 }
 
+// The record read before the map first shows would be lost with the list its start replaces.
+TEST_F(LevelSelectManagerTest, StoredProgressShowsEvenWhenTheRecordWasReadBeforeTheMapStarted) {
+    RecordLoaded(Progress("11"), Progress("3"));
+    BuildMenu(true, 0);
+    map->gameObject->SetActive(false);
+    Step(3);
+    EXPECT_TRUE(levels->Levels.empty()) << "the record was read into the list as it was";
+    map->gameObject->SetActive(true);
+    Step(2);
+    std::vector<int> ids;
+    for (const auto& level : levels->Levels) ids.push_back(level->GetID());
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(levels->Levels[0]->GetRating(), Rating::Three);
+    EXPECT_TRUE(levels->Levels[1]->GetUnlocked());
+    EXPECT_FALSE(levels->Levels[2]->GetUnlocked());
+    EXPECT_TRUE(Completed(0));
+    EXPECT_EQ(StarsShown(0), 3);
+    EXPECT_TRUE(Unlocked(1));
+    EXPECT_TRUE(Stars(1).newUnlockParticle->IsActiveSelf());
+    EXPECT_FALSE(Painted(2));
+}
+
 // Unlocking finds the button by list position, completing by ID - 1.
 struct ButtonCase {
     bool renumbered;
