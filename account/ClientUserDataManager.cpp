@@ -17,6 +17,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/prefs/ProtectedStore.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "levels/flow/GameLevelsContainer.hpp"
 #include "levels/flow/GameManager.hpp"
 #include "levels/flow/GamePlayUI.hpp"
 #include "levels/flow/LevelLoader.hpp"

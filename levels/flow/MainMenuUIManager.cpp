@@ -26,7 +26,7 @@ std::string MainMenuUIManager::GetCurrentSelectedLevelName() const {
     for (std::size_t i = 0; i < levelSelectedGO.size(); ++i) {
         if (!Selected(levelSelectedGO[i])) continue;
         ClientUserDataManager* store = ClientUserDataManager::Instance();
-        auto container = store ? std::dynamic_pointer_cast<GameLevelsContainer>(store->levelsContainer) : nullptr;
+        const auto& container = store ? store->levelsContainer : nullptr;
         if (!container || i >= container->levels.size()) {
             engine::Debug::LogError("MainMenuUIManager: no level name for entry " + std::to_string(i + 1));
             return "";

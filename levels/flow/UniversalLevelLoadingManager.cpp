@@ -92,7 +92,7 @@ void UniversalLevelLoadingManager::BTN_ACTION_PLAY() {
 void UniversalLevelLoadingManager::BTN_ACTION_CONTINUE() {
     Debug::Log("BTN_ACTION_CONTINUE");
     ClientUserDataManager* store = ClientUserDataManager::Instance();
-    auto container = store ? std::dynamic_pointer_cast<GameLevelsContainer>(store->levelsContainer) : nullptr;
+    const auto& container = store ? store->levelsContainer : nullptr;
     if (!container) {
         Debug::LogError("UniversalLevelLoadingManager: the record store holds no level list");
         return;
