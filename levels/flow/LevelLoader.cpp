@@ -213,7 +213,11 @@ void LevelLoader::OnLevelLoadFailed(const std::string& sceneName) {
 }
 
 engine::Routine LevelLoader::UnloadPreviousLevel() {
-    if (!_oldLevel || (_oldLevel == _currentLevel && !retryAction)) co_return;
+    if (!(_oldLevel && _oldLevel != _currentLevel) && !retryAction) co_return;
+    if (!_oldLevel) {
+        retryAction = false;
+        co_return;
+    }
     const std::string sceneName = _oldLevel->ToString();
     Write("[LevelLoader] Unloading " + sceneName);
     // By name the older copy goes, which after RETRY is the one played before.

@@ -19,7 +19,6 @@ public:
 
     std::vector<std::shared_ptr<Level>> Levels;
     // Authored layout that no code reads.
-    std::vector<std::shared_ptr<Level>> levelCache;
     std::vector<int> desiredLevels;
     bool unlockAllLevels = false;
     // Seam: UniqueID (save file) by type once it exists; fetched and not used.
@@ -29,9 +28,6 @@ public:
     std::shared_ptr<Level> operator[](int id) const;
     // The first level in list order whose ID is greater than `id`; null when there is none.
     std::shared_ptr<Level> Next(int id) const;
-
-    // Progress is kept by the player record, not here.
-    static void Save() {}
 
     void Awake() override;
     void Start() override;
