@@ -9,7 +9,9 @@ const auto registration =
     engine::Register<CreditsScroll>("CreditsScroll").Field("canScroll", &CreditsScroll::canScroll);
 } // namespace
 
-CreditsScroll::CreditsScroll() { RegisterOperation("Reset", [this] { Reset(); }); }
+CreditsScroll::CreditsScroll() {
+    RegisterOperation("Reset", [this] { Reset(); });
+}
 
 void CreditsScroll::Start() {
     scrollRect = GetComponent<engine::ScrollRect>();

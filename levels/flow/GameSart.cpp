@@ -10,7 +10,9 @@ namespace {
 const auto registration = engine::Register<GameSart>("GameSart").Field("loadLevel", &GameSart::loadLevel);
 } // namespace
 
-GameSart::GameSart() { RegisterOperation("LoadLevel", [this] { LoadLevel(); }); }
+GameSart::GameSart() {
+    RegisterOperation("LoadLevel", [this] { LoadLevel(); });
+}
 
 void GameSart::Start() { soundManager = engine::GameObject::FindWithTag("Sound"); }
 

@@ -32,13 +32,17 @@ void MainMenuNewsScroll::ShowPage(int page, const char* trigger) {
 }
 
 void MainMenuNewsScroll::ScrollRight() {
-    if (scrollPoint == 0.0f) ShowPage(1, "Page1");
-    else if (scrollPoint == 1.0f) ShowPage(2, "Page2");
+    if (scrollPoint == 0.0f)
+        ShowPage(1, "Page1");
+    else if (scrollPoint == 1.0f)
+        ShowPage(2, "Page2");
 }
 
 void MainMenuNewsScroll::ScrollLeft() {
-    if (scrollPoint == 2.0f) ShowPage(1, "Page1");
-    else if (scrollPoint == 1.0f) ShowPage(0, "Page0");
+    if (scrollPoint == 2.0f)
+        ShowPage(1, "Page1");
+    else if (scrollPoint == 1.0f)
+        ShowPage(0, "Page0");
 }
 
 void MainMenuNewsScroll::ResetMenu() { ShowPage(0, "Page0"); }

@@ -10,8 +10,8 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration =
-    engine::Register<MainMenuUIManager>("MainMenuUIManager").Field("levelSelectedGO", &MainMenuUIManager::levelSelectedGO);
+const auto registration = engine::Register<MainMenuUIManager>("MainMenuUIManager")
+                              .Field("levelSelectedGO", &MainMenuUIManager::levelSelectedGO);
 
 bool Selected(const engine::Ref<engine::GameObject>& entry) {
     return entry && entry->transform->ChildCount() > 0 && entry->transform->GetChild(0)->gameObject->IsActiveSelf();

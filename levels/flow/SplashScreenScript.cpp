@@ -19,7 +19,9 @@ const auto registration = engine::Register<SplashScreenScript>("SplashScreenScri
                               .Field("loadingText", &SplashScreenScript::loadingText);
 } // namespace
 
-SplashScreenScript::SplashScreenScript() { RegisterOperation("LoadMenu", [this] { LoadMenu(); }); }
+SplashScreenScript::SplashScreenScript() {
+    RegisterOperation("LoadMenu", [this] { LoadMenu(); });
+}
 
 void SplashScreenScript::SetButtonTriggerEnabled(bool enabled) {
     auto* trigger = button ? button->GetComponent<engine::EventTrigger>() : nullptr;

@@ -49,8 +49,12 @@ TEST_F(GameManagerTest, EachOperationEntersItsStateWithoutCheckingTheOneBefore) 
         {"StartLevel", [](GameManager& g) { g.StartLevel(); }, State::PLAY, 0.5f, true},
         {"LevelComplete", [](GameManager& g) { g.LevelComplete(); }, State::COMPLETE, 0.5f, true},
         {"DeathScreen at 0 health", [](GameManager& g) { g.DeathScreen(); }, State::DEATH, 0.5f, true},
-        {"DeathScreen at 5 health", [](GameManager& g) { g._health = 5.0f; g.DeathScreen(); }, State::COMPLETE,
-         0.5f, true},
+        {"DeathScreen at 5 health",
+         [](GameManager& g) {
+             g._health = 5.0f;
+             g.DeathScreen();
+         },
+         State::COMPLETE, 0.5f, true},
     };
     GameManager* game = Alone();
     EXPECT_EQ(game->GetGameState(), State::START);

@@ -31,7 +31,7 @@ protected:
         engine::GameObject* weapon = Child(canvas->HUD.Get(), "Loadout 1");
         canvas->loadout1 = weapon->AddComponent<engine::Button>();
         weapon->AddComponent<engine::EventTrigger>()->AddListener(engine::EventTriggerType::PointerDown,
-                                                                   [this](engine::PointerEventData&) { ++presses; });
+                                                                  [this](engine::PointerEventData&) { ++presses; });
         Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
     std::vector<bool> ChildrenShown() {

@@ -46,8 +46,10 @@ protected:
         if (const char* v = std::getenv(name)) slot = v;
     }
     static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     int Run(const char* script, int frames) {

@@ -79,7 +79,8 @@ TEST_F(SceneManagementManagerTest, OnlyScenesItLoadedCanBeUnloadedAndALoadedOneL
 
 TEST_F(SceneManagementManagerTest, AMissingSceneIsLoggedWithoutItsCallback) {
     bool called = false;
-    queue->LoadLevel("Level 99", [&](const std::string&) { called = true; }, true);
+    queue->LoadLevel(
+        "Level 99", [&](const std::string&) { called = true; }, true);
     Step(3);
     EXPECT_FALSE(called);
     EXPECT_TRUE(Log().Contains("Level 99 did not load"));

@@ -49,7 +49,9 @@ protected:
             selection->levelSelectedGO.emplace_back(entry);
         }
     }
-    void Select(int position) { selection->levelSelectedGO[position]->transform->GetChild(0)->gameObject->SetActive(true); }
+    void Select(int position) {
+        selection->levelSelectedGO[position]->transform->GetChild(0)->gameObject->SetActive(true);
+    }
     std::string ActiveScene() {
         engine::Scene* s = SceneManager::GetActiveScene();
         return s ? s->name : "";
