@@ -60,17 +60,18 @@ int ParseLevelNumber(const std::string& piece) {
 LevelLoader* LevelLoader::Instance() { return instance_.Get(); }
 
 void LevelLoader::Awake() {
-    if (instance_ && instance_.Get() != this) {
-        Destroy(gameObject);
-        return;
-    }
-    instance_ = this;
+    // Registered first: a copy that destroys itself still answers the check of its authored calls.
     RegisterOperation("BTN_ACTION_PLAY", [this] { BTN_ACTION_PLAY(); });
     RegisterOperation("BTN_ACTION_CONTINUE", [this] { BTN_ACTION_CONTINUE(); });
     RegisterOperation("BTN_ACTION_RETRY", [this] { BTN_ACTION_RETRY(); });
     RegisterOperation("UpdateSceneIndex", [this](std::string levelName) { UpdateSceneIndex(levelName); });
     RegisterOperation("LoadNextLevel", [this] { LoadNextLevel(); });
     RegisterOperation("LoadSpecificScene", [this](std::string sceneName) { LoadSpecificScene(sceneName); });
+    if (instance_ && instance_.Get() != this) {
+        Destroy(gameObject);
+        return;
+    }
+    instance_ = this;
 }
 
 void LevelLoader::Start() {

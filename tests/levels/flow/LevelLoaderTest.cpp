@@ -305,7 +305,11 @@ TEST_F(LevelLoaderTest, RefreshPaintsUnlockedLevelsAsOpenOrCompleted) {
 }
 
 TEST_F(LevelLoaderTest, ASpecificSceneLoadsAloneBehindTheOverlay) {
-    Write("scenes/FinalMainMenu.json", R"({"roots": [{"name": "Menu news"}]})");
+    // The menu scene carries its own loader with a level button bound to it, as the game's does.
+    Write("scenes/FinalMainMenu.json", R"({"roots": [{"name": "Menu news"},
+        {"id": "copy", "name": "LevelLoader", "tag": "LevelLoader", "components": [{"type": "LevelLoader"}],
+         "children": [{"name": "Level 1 button", "components": [{"type": "Button", "fields": {"onClick": [
+           {"target": "copy", "operation": "UpdateSceneIndex", "text": "Level 1"}]}}]}]}]})");
     BuildMenu();
     Play(1);
     loader->LoadSpecificScene("Level 1");
@@ -324,6 +328,9 @@ TEST_F(LevelLoaderTest, ASpecificSceneLoadsAloneBehindTheOverlay) {
     Step(3);
     EXPECT_EQ(LevelLoader::LoadedScenes(), (std::vector<std::string>{"FinalMainMenu"}));
     EXPECT_EQ(Copies(1), 0);
+    EXPECT_EQ(LevelLoader::Instance(), loader.Get()) << "the menu scene's copy destroyed itself";
+    EXPECT_EQ(engine::GameObject::Find("Level 1 button"), nullptr);
+    EXPECT_FALSE(Log().Contains("call to \"UpdateSceneIndex\" skipped"));
 }
 
 TEST_F(LevelLoaderTest, SceneNamesCountLoadsStillUnderWay) {
