@@ -132,6 +132,7 @@ TEST_F(FlagPole_TempTest, NoGainNoUploadButTheIdleIncomeStopsAllTheSame) {
     Touch(player->gameObject);
     EXPECT_TRUE(Log().Contains("gained coin count is 0"));
     EXPECT_FLOAT_EQ(currency->gainedCoins, 0.0f);
+    EXPECT_FALSE(Log().Contains("Uploading Currency"));
     EXPECT_FALSE(currency->Enabled);
 }
 
@@ -141,6 +142,8 @@ TEST_F(FlagPole_TempTest, CoinsGainedInTheLevelGoToTheUpload) {
     Touch(player->gameObject);
     EXPECT_TRUE(Log().Contains("gained coin count is 37.5"));
     EXPECT_FLOAT_EQ(currency->gainedCoins, 37.5f);
+    // The upload is asked for; without a record store here it reports that it cannot go.
+    EXPECT_EQ(Log().Count("Uploading Currency"), 1);
     EXPECT_FALSE(currency->Enabled);
 }
 

@@ -5,7 +5,11 @@
 
 #include "FlowAnimators.hpp"
 #include "LevelLoaderFixture.hpp"
+#include "account/CurrencyManager.hpp"
 #include "core/player/PlayerController.hpp"
+#include "engine/content/Instantiate.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/EventTrigger.hpp"
@@ -133,6 +137,79 @@ TEST_F(GamePlayUITest, WebLinksOpenOnlyWebAddressesAndHeadlessOnlyLogThem) {
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org/a?b=c"}));
     EXPECT_EQ(Log().Count("Application.OpenURL: refused"), 7);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped in-game canvas template: its pause menu opens and closes through its own bindings.
+class GamePlayUITemplateTest : public support::WorldFixture {
+protected:
+    void TearDown() override {
+        engine::Time::timeScale = 1.0f;
+        support::WorldFixture::TearDown();
+    }
+    engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
+        engine::GameObject* at = root;
+        std::size_t start = 0;
+        while (at && start <= path.size()) {
+            std::size_t slash = path.find('/', start);
+            if (slash == std::string::npos) slash = path.size();
+            const std::string name = path.substr(start, slash - start);
+            engine::GameObject* next = nullptr;
+            for (int i = 0; i < at->transform->ChildCount() && !next; ++i)
+                if (at->transform->GetChild(i)->gameObject->name == name) next = at->transform->GetChild(i)->gameObject;
+            at = next;
+            start = slash + 1;
+        }
+        return at;
+    }
+    void Press(engine::GameObject* root, const std::string& path) {
+        engine::GameObject* object = Find(root, path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Press();
+    }
+};
+
+TEST_F(GamePlayUITemplateTest, ThePauseMenuOpensWhileTimeIsStoppedAndResumeClosesIt) {
+    auto canvasTemplate = engine::Resources::Load<engine::ObjectTemplate>("templates/GameplayUI");
+    ASSERT_TRUE(canvasTemplate);
+    engine::GameObject* root = engine::Instantiate(canvasTemplate);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->CompareTag("GameManager"));
+    auto* ui = root->GetComponent<Tallowick::Wrenfall::GamePlayUI>();
+    auto* game = root->GetComponent<Tallowick::Wrenfall::GameManager>();
+    ASSERT_TRUE(ui && game && root->GetComponent<Tallowick::Wrenfall::CurrencyManager>());
+    ui->ShowUI();
+    Step(2);
+    auto* pauseGroup = ui->pauseMenu->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(pauseGroup, nullptr);
+    EXPECT_FLOAT_EQ(pauseGroup->alpha, 0.0f) << "shown as a level starts, the pause menu is still hidden";
+
+    Press(root, "HUD/Pause");
+    EXPECT_EQ(game->GetGameState(), Enumerators::GameState::PAUSED);
+    Step(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(pauseGroup->alpha, 1.0f);
+    EXPECT_FALSE(game->_HUD->IsActiveSelf());
+
+    Press(root, "Pause Menu/Settings");
+    Step(2);
+    EXPECT_FLOAT_EQ(ui->settingsMenu->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(pauseGroup->alpha, 0.0f);
+    Press(root, "Menu Holders/Settings Panel/Close");
+    Step(2);
+    EXPECT_FLOAT_EQ(ui->settingsMenu->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(pauseGroup->alpha, 1.0f) << "without a loader showing the menu, back to the pause menu";
+
+    Press(root, "Pause Menu/Resume");
+    EXPECT_EQ(game->GetGameState(), Enumerators::GameState::PLAY);
+    Step(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(pauseGroup->alpha, 0.0f);
+    EXPECT_TRUE(game->_HUD->IsActiveSelf());
+    for (const auto& line : Log().Lines()) EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
 }
 
 } // namespace
