@@ -35,8 +35,7 @@ EndScreenStats::Lines EndScreenStats::Format(const Figures& figures) {
 void EndScreenStats::OnEnable() { ApplyStats(); }
 
 void EndScreenStats::ApplyStats() {
-    // Seam: PlayerInventory::Instance (the guns issue). Without the in-level inventory the
-    // panel keeps the texts it shows; with it, Format fills the labels from StatsTracker.
+    // Seam: PlayerInventory (guns): without the in-level inventory the panel keeps its texts.
     engine::Debug::Log("No in-level inventory yet; the statistics panel keeps its texts");
 }
 

@@ -113,8 +113,7 @@ void GamePlayUI::Start() {
 }
 
 void GamePlayUI::Update() {
-    // Seam: Simple1V1BackendMatchmaking (the server-connection issue); until it exists no
-    // matchmaking screen can be up, so the canvas never stands aside for one here.
+    // Seam: Simple1V1BackendMatchmaking (server connection); until it exists none can be up to stand aside for.
     if (BackendAuthManager::Instance()) return;
     if (player() && _setButtons && !_setListeners) _setListeners = true;
     if (MenuShownWithLevelUI()) HideUI();
