@@ -86,11 +86,28 @@ TEST_F(GameAppTest, HeadlessRunStopsAfterItsFramesAndWritesOnlyToTheDataFolder) 
     EXPECT_TRUE(fs::exists(root_ / "data" / "backend.sqlite"));
 }
 
-TEST_F(GameAppTest, MissingDataFolderIsCreated) {
+TEST_F(GameAppTest, MissingDataFolderIsCreatedAndTheAccountFilesAreThePlayersAlone) {
+    const auto mode = [](const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()) & 0777u; };
     CommandLine::Options o = Headless(1);
     o.dataDir = root_ / "data" / "new" / "deeper";
     EXPECT_EQ(GameApp(o).Run(), 0);
     EXPECT_TRUE(fs::is_directory(o.dataDir));
+    EXPECT_EQ(mode(o.dataDir), 0700u);
+    EXPECT_EQ(mode(o.dataDir.parent_path()), 0700u);
+    for (const auto& file : fs::directory_iterator(o.dataDir)) {
+        if (file.is_regular_file()) {
+            EXPECT_EQ(mode(file.path()), 0600u) << file.path();
+        }
+    }
+
+    // An existing folder and database others can read are restricted, each with one warning.
+    fs::permissions(o.dataDir, fs::perms(0755));
+    fs::permissions(o.dataDir / "backend.sqlite", fs::perms(0644));
+    engine::LogCapture log;
+    EXPECT_EQ(GameApp(o).Run(), 0);
+    EXPECT_EQ(mode(o.dataDir), 0700u);
+    EXPECT_EQ(mode(o.dataDir / "backend.sqlite"), 0600u);
+    EXPECT_EQ(log.Count("restricted to its owner"), 2);
 }
 
 TEST_F(GameAppTest, BadStartInputIsRefusedBeforeAnythingIsWritten) {

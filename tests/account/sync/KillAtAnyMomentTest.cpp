@@ -92,8 +92,10 @@ TEST_F(KillAtAnyMomentTest, AfterKillsAtRandomMomentsTheBackendHoldsEveryComplet
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // A whole run of the schedule takes some tens of milliseconds.
-    std::uniform_int_distribution<int> killAfterMicroseconds(500, 40000);
+    // Sign-in and a few dozen steps take some tens of milliseconds in memory; flushing to a disk
+    // takes about ten times as long.
+    const int scale = folder == DataDir() ? 10 : 1;
+    std::uniform_int_distribution<int> killAfterMicroseconds(500 * scale, 40000 * scale);
     DropRun(); // the fixture's store and cache play no part; each run makes its own
     for (int kill = 0; kill < 36; ++kill) {
         const pid_t child = fork();
