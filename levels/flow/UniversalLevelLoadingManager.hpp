@@ -45,6 +45,7 @@ public:
     void BTN_ACTION_RETRY();
 
 protected:
+    // Registers these authored fields for content.
     friend struct UniversalLevelLoadingManagerFields;
     engine::Ref<engine::GameObject> menuUI;
     engine::Ref<LevelSelectManager> levelMap;
