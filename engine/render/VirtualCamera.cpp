@@ -40,7 +40,7 @@ void VirtualCamera::OnEnable() {
 
 VirtualCamera* VirtualCamera::GetLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : Object::FindObjectsOfType<VirtualCamera>(false)) {
+    for (VirtualCamera* v : InstanceRegistry<VirtualCamera>::Found()) {
         if (!v->IsActiveAndEnabled()) continue;
         if (!best || v->priority > best->priority || (v->priority == best->priority && v->enableStamp_ > best->enableStamp_))
             best = v;

@@ -9,6 +9,7 @@
 // another component can move the rig.
 
 #include "engine/Behaviour.hpp"
+#include "engine/InstanceRegistry.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
 #include "engine/Vector3.hpp"
@@ -52,6 +53,7 @@ private:
     bool hasRaw_ = false;
     bool snap_ = true;
     long long enableStamp_ = 0;
+    InstanceRegistry<VirtualCamera>::Entry registryEntry_{this};
 };
 
 } // namespace engine

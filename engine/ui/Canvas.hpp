@@ -7,6 +7,7 @@
 // camera and takes no pointer hits.
 
 #include "engine/Behaviour.hpp"
+#include "engine/InstanceRegistry.hpp"
 
 namespace engine {
 
@@ -32,6 +33,11 @@ public:
     // Places a screen-space root canvas over the whole screen (done every frame, and by the hit test).
     void FitToScreen();
     RectTransform* GetRectTransform() const;
+    // What FindObjectsOfType<Canvas>() finds, without walking every object.
+    static std::vector<Canvas*> FindAll() { return InstanceRegistry<Canvas>::Found(); }
+
+private:
+    InstanceRegistry<Canvas>::Entry registryEntry_{this};
 };
 
 } // namespace engine

@@ -49,4 +49,24 @@ TEST_F(VirtualCameraTest, WithoutMovingTowardItsTargetTheCameraSitsAtTheRigPlusT
     EXPECT_LE(largest, 0.5f + 1e-3f);
 }
 
+TEST_F(VirtualCameraTest, TheLiveCameraFollowsPriorityEnableOrderActivationAndDestroy) {
+    auto* first = Create("First")->AddComponent<VirtualCamera>();
+    auto* second = Create("Second")->AddComponent<VirtualCamera>();
+    EXPECT_EQ(VirtualCamera::GetLive(), second) << "equal priority: the last enabled";
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(VirtualCamera::GetLive(), first);
+    second->priority = 11;
+    EXPECT_EQ(VirtualCamera::GetLive(), second);
+    second->gameObject->SetActive(false);
+    EXPECT_EQ(VirtualCamera::GetLive(), first);
+    second->gameObject->SetActive(true);
+    Object::Destroy(second);
+    EXPECT_EQ(VirtualCamera::GetLive(), second) << "a destroy lands at the end of the frame";
+    Step();
+    EXPECT_EQ(VirtualCamera::GetLive(), first);
+    Object::DestroyImmediate(first->gameObject);
+    EXPECT_EQ(VirtualCamera::GetLive(), nullptr);
+}
+
 } // namespace
