@@ -48,13 +48,6 @@ Vector2 Pixel(const ViewMapping& view, const engine::Transform& t, Vector2 local
     return view.WorldToPixel(Vector2(t.TransformPoint(Vector3(local))));
 }
 
-// UI corners (screen pixels, origin lower left) in SDL rows.
-std::array<Vector2, 4> UiCorners(const engine::RectTransform& rt, int height) {
-    const auto world = rt.GetWorldCorners();
-    std::array<Vector2, 4> out;
-    for (std::size_t i = 0; i < 4; ++i) out[i] = {world[i].x, static_cast<float>(height) - world[i].y};
-    return out;
-}
 
 // A point of the quad from its unit square (u right, v up from the lower left).
 Vector2 QuadPoint(const std::array<Vector2, 4>& c, float u, float v) {
@@ -121,9 +114,17 @@ void SceneDrawer::Draw(SDL_Renderer* renderer, engine::World& world, int width, 
     const ViewMapping view = MainView(camera, width, height);
     const int mask = camera ? camera->cullingMask : -1;
     DrawRenderers(renderer, world, view, mask);
+    DrawCanvases(renderer, world, true, CanvasSpace{&view, height});
     if (showColliders) DrawColliders(renderer, world, view, mask);
-    DrawCanvases(renderer, world, height);
+    DrawCanvases(renderer, world, false, CanvasSpace{nullptr, height});
 }
+
+Vector2 SceneDrawer::CanvasSpace::ToPixel(const Vector3& point) const {
+    if (view) return view->WorldToPixel(Vector2(point));
+    return {point.x, static_cast<float>(height) - point.y};
+}
+
+float SceneDrawer::CanvasSpace::PixelsPerUnit() const { return view ? view->PixelsPerUnit() : 1.0f; }
 
 void SceneDrawer::DrawRenderers(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int mask) {
     std::vector<engine::Renderer*> renderers;
@@ -237,33 +238,46 @@ void SceneDrawer::DrawColliders(SDL_Renderer* renderer, engine::World& world, co
     });
 }
 
-void SceneDrawer::DrawCanvases(SDL_Renderer* renderer, engine::World& world, int height) {
+void SceneDrawer::DrawCanvases(SDL_Renderer* renderer, engine::World& world, bool worldSpace,
+                               const CanvasSpace& space) {
     std::vector<engine::Canvas*> canvases;
     world.ForEachGameObject([&](engine::GameObject& o) {
         if (o.IsUnderConstruction() || !o.IsActiveInHierarchy()) return;
-        if (auto* c = o.GetComponent<engine::Canvas>(); c && c->IsActiveAndEnabled() && c->IsRootCanvas())
+        auto* c = o.GetComponent<engine::Canvas>();
+        if (c && c->IsActiveAndEnabled() && c->IsRootCanvas() &&
+            (c->renderMode == engine::RenderMode::WorldSpace) == worldSpace)
             canvases.push_back(c);
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* canvas : canvases) {
         canvas->FitToScreen();
-        DrawCanvasTree(renderer, *canvas->gameObject, height);
+        DrawCanvasTree(renderer, *canvas->gameObject, space);
     }
 }
 
-void SceneDrawer::DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, int height) {
+void SceneDrawer::DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space) {
     if (!object.IsActiveInHierarchy()) return;
     if (auto* nested = object.GetComponent<engine::Canvas>(); nested && !nested->IsEnabled()) return;
     for (auto* g : object.GetComponents<engine::Graphic>())
-        if (g->IsEnabled()) DrawGraphic(renderer, *g, height);
-    DrawBareSliders(renderer, object, height);
+        if (g->IsEnabled()) DrawGraphic(renderer, *g, space);
+    DrawBareSliders(renderer, object, space);
     // Children later in the list draw on top.
     const std::vector<engine::Transform*> children = object.transform->Children();
-    for (auto* child : children) DrawCanvasTree(renderer, *child->gameObject, height);
+    for (auto* child : children) DrawCanvasTree(renderer, *child->gameObject, space);
 }
 
-void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, int height) {
+namespace {
+// UI corners in SDL pixels.
+std::array<Vector2, 4> UiCorners(const engine::RectTransform& rt, const SceneDrawer::CanvasSpace& space) {
+    const auto world = rt.GetWorldCorners();
+    std::array<Vector2, 4> out;
+    for (std::size_t i = 0; i < 4; ++i) out[i] = space.ToPixel(world[i]);
+    return out;
+}
+} // namespace
+
+void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, const CanvasSpace& space) {
     engine::RectTransform* rt = graphic.GetRectTransform();
     if (!rt) return;
     Color color = WithAlpha(graphic.color, engine::CanvasGroup::CombinedAlpha(*graphic.gameObject));
@@ -274,7 +288,7 @@ void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, 
         }
     }
     if (color.a <= 0.0f) return;
-    const auto corners = UiCorners(*rt, height);
+    const auto corners = UiCorners(*rt, space);
 
     if (auto* text = dynamic_cast<engine::Text*>(&graphic)) {
         float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
@@ -282,7 +296,7 @@ void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, 
             minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
             minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
         }
-        const float scale = std::fabs(rt->GetLossyScale().y);
+        const float scale = std::fabs(rt->GetLossyScale().y) * space.PixelsPerUnit();
         const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
         const std::string shown = text->richText ? text->GetParsedText() : text->text;
         text_.Draw(renderer, shown, pixelSize, color, SDL_FRect{minX, minY, maxX - minX, maxY - minY},
@@ -329,7 +343,7 @@ void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, 
     Painter::FillFan(renderer, fan, color);
 }
 
-void SceneDrawer::DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& object, int height) {
+void SceneDrawer::DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space) {
     auto* slider = object.GetComponent<engine::Slider>();
     if (!slider || !slider->IsEnabled() || slider->fillRect || slider->handleRect ||
         object.GetComponent<engine::Graphic>())
@@ -337,7 +351,7 @@ void SceneDrawer::DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& ob
     auto* rt = dynamic_cast<engine::RectTransform*>(object.transform);
     if (!rt) return;
     const float alpha = engine::CanvasGroup::CombinedAlpha(object) * (slider->IsInteractable() ? 1.0f : 0.5f);
-    const auto corners = UiCorners(*rt, height);
+    const auto corners = UiCorners(*rt, space);
     Painter::FillQuad(renderer, corners, Color(0.35f, 0.35f, 0.35f, alpha));
     const float t = std::clamp(slider->GetNormalizedValue(), 0.0f, 1.0f);
     using Direction = engine::Slider::Direction;

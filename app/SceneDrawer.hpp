@@ -1,8 +1,8 @@
 #pragma once
 // Draws the current frame of a world onto an SDL renderer: the background
 // and world through the main camera (a default orthographic camera of size 5
-// at the origin when there is none), then the user-interface canvases in
-// screen pixels. World: sprites as filled rectangles in their colour, or
+// at the origin when there is none) with the world-space canvases (health
+// bars) on it, then the screen-space canvases in screen pixels. World: sprites as filled rectangles in their colour, or
 // their picture when the sprite path names a PNG, line and trail renderers as
 // lines, all in sorting order; particles as dots; collider outlines when
 // showColliders is on. UI: images (with fill amount), labels,
@@ -17,6 +17,8 @@
 #include "app/TextureCache.hpp"
 #include "app/ViewMapping.hpp"
 #include "engine/Color.hpp"
+#include "engine/Vector2.hpp"
+#include "engine/Vector3.hpp"
 
 namespace engine {
 class Camera;
@@ -51,6 +53,14 @@ public:
     // The view of the main camera, or the default one.
     static ViewMapping MainView(const engine::Camera* camera, int width, int height);
 
+    // Where a canvas's world points land: screen pixels for overlays, the camera's view for world space.
+    struct CanvasSpace {
+        const ViewMapping* view = nullptr;
+        int height = 0;
+        engine::Vector2 ToPixel(const engine::Vector3& point) const;
+        float PixelsPerUnit() const;
+    };
+
 private:
     // Sprites, lines and trails in sorting order, then particles.
     void DrawRenderers(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
@@ -59,10 +69,11 @@ private:
     static void DrawTrail(SDL_Renderer* renderer, const engine::TrailRenderer& trail, const ViewMapping& view);
     static void DrawParticles(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
     void DrawColliders(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
-    void DrawCanvases(SDL_Renderer* renderer, engine::World& world, int height);
-    void DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, int height);
-    void DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, int height);
-    void DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& object, int height);
+    // The root canvases of one kind (world space or not), in sorting order.
+    void DrawCanvases(SDL_Renderer* renderer, engine::World& world, bool worldSpace, const CanvasSpace& space);
+    void DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space);
+    void DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, const CanvasSpace& space);
+    void DrawBareSliders(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space);
 
     TextureCache textures_;
     TextPainter text_;

@@ -3,9 +3,12 @@
 // here; a subclass override replaces it and the base runs only when the
 // override calls it), and the registry of operations callable by name.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +111,25 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
+    // Hooks the engine calls only on components whose class overrides them:
+    // the world keeps a list per frame hook (most components have no
+    // FixedUpdate or LateUpdate), the 2D physics skips the empty contact hooks.
+    enum Hook : unsigned {
+        FixedUpdateHook,
+        UpdateHook,
+        LateUpdateHook,
+        TriggerEnter2DHook,
+        TriggerStay2DHook,
+        TriggerExit2DHook,
+        CollisionEnter2DHook,
+        CollisionStay2DHook,
+        CollisionExit2DHook,
+        HookCount
+    };
+    static constexpr unsigned FrameHookCount = LateUpdateHook + 1;
+    // False when the class keeps the empty base hook.
+    bool Overrides(Hook hook) const { return (hooks_ & (1u << hook)) != 0; }
+
 private:
     friend class World;
     friend class GameObject;
@@ -120,7 +142,33 @@ private:
     const NamedOperation* FindOperation(std::string_view name) const;
 
     std::vector<NamedOperation> operations_;
-    std::size_t frameIndex_ = static_cast<std::size_t>(-1);
+
+    // The hooks a component's class overrides; an override out of reach
+    // (private, overloaded) counts as one.
+    template <class T>
+    static constexpr unsigned HooksOf() {
+        unsigned hooks = 0;
+#define WRENFALL_OWN_HOOK(name, hook, type)                                                  \
+        if constexpr (!requires { &T::name; }) hooks |= 1u << hook;                          \
+        else if constexpr (!std::is_same_v<decltype(&T::name), type>) hooks |= 1u << hook;
+        WRENFALL_OWN_HOOK(FixedUpdate, FixedUpdateHook, void (Component::*)())
+        WRENFALL_OWN_HOOK(Update, UpdateHook, void (Component::*)())
+        WRENFALL_OWN_HOOK(LateUpdate, LateUpdateHook, void (Component::*)())
+        WRENFALL_OWN_HOOK(OnTriggerEnter2D, TriggerEnter2DHook, void (Component::*)(Collider2D&))
+        WRENFALL_OWN_HOOK(OnTriggerStay2D, TriggerStay2DHook, void (Component::*)(Collider2D&))
+        WRENFALL_OWN_HOOK(OnTriggerExit2D, TriggerExit2DHook, void (Component::*)(Collider2D&))
+        WRENFALL_OWN_HOOK(OnCollisionEnter2D, CollisionEnter2DHook, void (Component::*)(Collision2D&))
+        WRENFALL_OWN_HOOK(OnCollisionStay2D, CollisionStay2DHook, void (Component::*)(Collision2D&))
+        WRENFALL_OWN_HOOK(OnCollisionExit2D, CollisionExit2DHook, void (Component::*)(Collision2D&))
+#undef WRENFALL_OWN_HOOK
+        return hooks;
+    }
+
+    // Every hook, until AddComponent knows the class.
+    unsigned hooks_ = (1u << HookCount) - 1;
+    // Place in the world's list of each frame hook.
+    std::array<std::size_t, FrameHookCount> hookIndex_{static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                                        static_cast<std::size_t>(-1)};
     bool awoken_ = false;
     bool enableNotified_ = false;
     bool started_ = false;

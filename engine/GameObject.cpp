@@ -14,6 +14,10 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+void GameObject::OnFieldChanged() {
+    if (transform) transform->NotifyOwnListeners();
+}
+
 GameObject* GameObject::Create(std::string name) {
     World* world = World::Current();
     if (!world) {
@@ -48,6 +52,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     t.localScale_ = old->localScale_;
     t.parent_ = old->parent_;
     t.children_ = old->children_;
+    t.listeners_ = old->listeners_;
+    t.listenersBelow_ = old->listenersBelow_;
     if (t.parent_)
         for (auto& sibling : t.parent_->children_)
             if (sibling == old) sibling = &t;
@@ -55,7 +61,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform = &t;
     for (auto& c : components_) c->transform = &t;
     components_[0] = std::move(replacement);
-    ++Transform::changeCount_;
+    t.Moved();
     world_->SyncComponent(t);
 }
 

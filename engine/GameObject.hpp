@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/IFieldOwner.hpp"
 #include "engine/OperationArgument.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Watched.hpp"
 
 namespace engine {
 
@@ -20,14 +22,14 @@ class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
-class GameObject : public Object {
+class GameObject : public Object, private IFieldOwner {
 public:
     ~GameObject() override;
 
     std::string name;
     std::string tag = "Untagged";
-    // 0..31, see LayerMask.
-    int layer = 0;
+    // 0..31, see LayerMask. A change tells the transform's listeners (the physics refilters).
+    Watched<int> layer{this, 0};
     // Set at creation; replaced only when a Transform subclass is added.
     Transform* transform = nullptr;
 
@@ -54,6 +56,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->hooks_ = Component::HooksOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(component));
         } else {
@@ -129,6 +132,7 @@ private:
     friend class World;
     friend class Transform;
     GameObject(World& world, std::string objectName);
+    void OnFieldChanged() override;
 
     void AttachComponent(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);

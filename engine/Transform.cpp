@@ -123,12 +123,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (listenersBelow_ > 0) parent_->CountListeners(-listenersBelow_);
     } else {
         world.RemoveRoot(*gameObject);
     }
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        if (listenersBelow_ > 0) parent_->CountListeners(listenersBelow_);
         world.SetSceneRecursive(*gameObject, parent_->gameObject->scene_);
     } else {
         world.AddRoot(*gameObject->scene_, *gameObject);
@@ -138,7 +140,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         localScale_ = parent_ ? DivideScale(scale, parent_->GetLossyScale()) : scale;
     }
-    ++changeCount_;
+    Moved();
     world.RefreshActive(*gameObject);
 }
 
@@ -178,6 +180,34 @@ bool Transform::IsChildOf(const Transform* parent) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == parent) return true;
     return false;
+}
+
+void Transform::AddListener(ITransformListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) return;
+    listeners_.push_back(&listener);
+    CountListeners(1);
+}
+
+void Transform::RemoveListener(ITransformListener& listener) {
+    auto it = std::find(listeners_.begin(), listeners_.end(), &listener);
+    if (it == listeners_.end()) return;
+    listeners_.erase(it);
+    CountListeners(-1);
+}
+
+void Transform::NotifyOwnListeners() {
+    // By index: a listener may remove itself.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnTransformChanged();
+}
+
+void Transform::NotifySubtree() {
+    NotifyOwnListeners();
+    for (Transform* child : children_)
+        if (child->listenersBelow_ > 0) child->NotifySubtree();
+}
+
+void Transform::CountListeners(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->listenersBelow_ += delta;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -1,13 +1,17 @@
 #pragma once
 // Placement of a GameObject in its hierarchy: local position, rotation
 // (normalised on set), scale; parent and ordered children. World values are
-// derived through the parents on every read.
+// derived through the parents on every read. Listeners (the 2D physics'
+// colliders and bodies) hear of every change of their transform's world
+// placement; each transform counts the listeners in its subtree, so moving a
+// branch without any costs nothing.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/ITransformListener.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/Vector3.hpp"
 
@@ -23,17 +27,17 @@ public:
     Vector3 GetLocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
-        ++changeCount_;
+        Moved();
     }
     Quaternion GetLocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q.Normalized();
-        ++changeCount_;
+        Moved();
     }
     Vector3 GetLocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
-        ++changeCount_;
+        Moved();
     }
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
@@ -86,6 +90,13 @@ public:
     // Bumped by every change of any transform's local values or parent, in
     // every world: caches of world placement (physics queries) compare it.
     static std::uint64_t GetChangeCount() { return changeCount_; }
+    // Told of every change of this transform's world placement (its own or a
+    // parent's local values or parent); a listener is added once.
+    void AddListener(ITransformListener& listener);
+    void RemoveListener(ITransformListener& listener);
+    // This object's own listeners only (its layer changed).
+    void NotifyOwnListeners();
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -94,11 +105,22 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    void Moved() {
+        ++changeCount_;
+        if (listenersBelow_ > 0) NotifySubtree();
+    }
+    void NotifySubtree();
+    // Adds to the listener count of this transform and its parents.
+    void CountListeners(int delta);
+
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_ = Vector3::one;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<ITransformListener*> listeners_;
+    // Listeners on this transform and its descendants.
+    int listenersBelow_ = 0;
     static inline std::uint64_t changeCount_ = 0;
 };
 

@@ -55,7 +55,7 @@ World::~World() {
         for (auto& c : o->components_) c->life_->alive = false;
     }
     objects_.clear();
-    frameComponents_.clear();
+    for (auto& list : hookLists_) list.clear();
     destroys_.clear();
     startQueue_.clear();
     while (!systems_.empty()) systems_.pop_back();
@@ -139,8 +139,11 @@ void World::FinishConstruction(GameObject* root) {
 
 void World::RegisterComponent(Component& component) {
     if (dynamic_cast<Transform*>(&component)) return;
-    component.frameIndex_ = frameComponents_.size();
-    frameComponents_.push_back(&component);
+    for (unsigned hook = 0; hook < Component::FrameHookCount; ++hook) {
+        if (!component.Overrides(static_cast<Component::Hook>(hook))) continue;
+        component.hookIndex_[hook] = hookLists_[hook].size();
+        hookLists_[hook].push_back(&component);
+    }
 }
 
 void World::SyncComponent(Component& c) {
@@ -262,16 +265,15 @@ void World::TearDownObject(GameObject& root) {
                 invokes_.CancelAll(b);
             }
             c->life_->alive = false;
-            if (c->frameIndex_ < frameComponents_.size() && frameComponents_[c->frameIndex_] == c.get()) {
-                frameComponents_[c->frameIndex_] = nullptr;
-                holesInComponents_ = true;
-            }
+            UnlistComponent(*c);
         }
         o->life_->alive = false;
     }
     if (Transform* parent = root.transform->GetParent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform), siblings.end());
+        // The doomed branch's listeners leave with it (they skip removing themselves).
+        if (root.transform->listenersBelow_ > 0) parent->CountListeners(-root.transform->listenersBelow_);
         root.transform->parent_ = nullptr;
         ++Transform::changeCount_;
     } else {
@@ -307,15 +309,23 @@ void World::TearDownComponent(Component& c) {
         invokes_.CancelAll(b);
     }
     c.life_->alive = false;
-    if (c.frameIndex_ < frameComponents_.size() && frameComponents_[c.frameIndex_] == &c) {
-        frameComponents_[c.frameIndex_] = nullptr;
-        holesInComponents_ = true;
-    }
+    UnlistComponent(c);
     auto& list = o.components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
             list.erase(it);
             break;
+        }
+    }
+}
+
+void World::UnlistComponent(Component& c) {
+    for (unsigned hook = 0; hook < Component::FrameHookCount; ++hook) {
+        auto& list = hookLists_[hook];
+        const std::size_t index = c.hookIndex_[hook];
+        if (index < list.size() && list[index] == &c) {
+            list[index] = nullptr;
+            holesInComponents_ = true;
         }
     }
 }
@@ -432,12 +442,14 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::RunPhase(const char* hook, F&& call) {
-    const std::size_t n = frameComponents_.size();
+void World::RunPhase(Component::Hook hook, const char* name, F&& call) {
+    // By index and up to the count at the start: hooks may add components.
+    const auto& list = hookLists_[hook];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = frameComponents_[i];
+        Component* c = list[i];
         if (!c || !c->enableNotified_ || !c->started_) continue;
-        RunHook(*c, hook, [&] { call(*c); });
+        RunHook(*c, name, [&] { call(*c); });
     }
 }
 
@@ -449,7 +461,7 @@ void World::FixedStep() {
     Time::time = Time::fixedTime;
     ++fixedSteps_;
     RunStarts();
-    RunPhase("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    RunPhase(Component::FixedUpdateHook, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     std::vector<IWorldSystem*> systems;
     for (auto& s : systems_)
         if (s.system) systems.push_back(s.system.get());
@@ -489,14 +501,14 @@ void World::Tick(float realDeltaSeconds) {
     Time::deltaTime = delta;
     Time::time = static_cast<float>(gameTime_);
     RunStarts();
-    RunPhase("Update", [](Component& c) { c.Update(); });
+    RunPhase(Component::UpdateHook, "Update", [](Component& c) { c.Update(); });
     routines_.RunFrameWaits();
     invokes_.Run();
     std::vector<IWorldSystem*> systems;
     for (auto& s : systems_)
         if (s.system) systems.push_back(s.system.get());
     for (IWorldSystem* s : systems) RunSystemStep(*s, "FrameUpdate", [&] { s->FrameUpdate(delta); });
-    RunPhase("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunPhase(Component::LateUpdateHook, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     routines_.RunEndOfFrameWaits();
     ProcessDestroys();
     systems.clear();
@@ -538,14 +550,17 @@ void World::ProcessDestroys() {
 
 void World::Compact() {
     if (holesInComponents_) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < frameComponents_.size(); ++r) {
-            if (Component* c = frameComponents_[r]) {
-                c->frameIndex_ = w;
-                frameComponents_[w++] = c;
+        for (unsigned hook = 0; hook < Component::FrameHookCount; ++hook) {
+            auto& list = hookLists_[hook];
+            std::size_t w = 0;
+            for (std::size_t r = 0; r < list.size(); ++r) {
+                if (Component* c = list[r]) {
+                    c->hookIndex_[hook] = w;
+                    list[w++] = c;
+                }
             }
+            list.resize(w);
         }
-        frameComponents_.resize(w);
         holesInComponents_ = false;
     }
     if (holesInObjects_) {

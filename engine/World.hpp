@@ -14,9 +14,11 @@
 //   8. routines waiting for the end of the frame
 //   9. deferred destroys that are due
 //  10. systems' FrameEnd
-// Hooks run in creation order of the components. A hook that throws is
-// logged ("Exception in <Type>.<Hook>: <what>") and the frame goes on.
+// Hooks run in creation order of the components; the world keeps a list per
+// frame hook holding only components whose class overrides it. A hook that
+// throws is logged ("Exception in <Type>.<Hook>: <what>") and the frame goes on.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,7 +173,8 @@ private:
 
     void RunStarts();
     template <class F>
-    void RunPhase(const char* hook, F&& call);
+    void RunPhase(Component::Hook hook, const char* name, F&& call);
+    void UnlistComponent(Component& component);
     void FixedStep();
     void ProcessDestroys();
     void Compact();
@@ -186,7 +189,8 @@ private:
     };
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> frameComponents_;
+    // Per frame hook, in creation order; holes until Compact.
+    std::array<std::vector<Component*>, Component::FrameHookCount> hookLists_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Scene>> scenes_;

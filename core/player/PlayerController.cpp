@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/player/ComponentLookup.hpp"
 #include "account/CurrencyManager.hpp"
 #include "audio/SoundManager.hpp"
+#include "core/player/ComponentLookup.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "core/player/IWeaponSwapState.hpp"
 #include "core/player/PlayerAnimation.hpp"
@@ -26,6 +26,9 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
+#include "levels/flow/LevelLoader.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -81,7 +84,12 @@ const auto registration =
         .Field("footstepTransform", &PlayerController::footstepTransform)
         .Field("_dashHitBox", &PlayerController::_dashHitBox)
         .Field("startTimeBetweenFootstepSpawns", &PlayerController::startTimeBetweenFootstepSpawns)
-        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed);
+        .Field("BaseRunSpeed", &PlayerController::BaseRunSpeed)
+        .Field("_playerSkinRenderer", &PlayerController::_playerSkinRenderer)
+        .Field("_playerHairRenderer", &PlayerController::_playerHairRenderer)
+        .Field("_skinMaterial", &PlayerController::_skinMaterial)
+        .Field("_hairMaterial", &PlayerController::_hairMaterial)
+        .Field("_redFlashMaterial", &PlayerController::_redFlashMaterial);
 
 constexpr float kAirSlamEffectDelay = 0.15f;
 constexpr float kAirSlamCooldown = 1.15f;
@@ -108,6 +116,13 @@ void PlayerController::Awake() {
     }
     RegisterOperation("PlayAirSlamEffect", [this] { PlayAirSlamEffect(); });
     RegisterOperation("SetWalkingVFX", [this] { SetWalkingVFX(); });
+    RegisterOperation("Paralyzed", [this] { Paralyzed(); });
+    RegisterOperation("StopSlide", [this] { StopSlide(); });
+    RegisterOperation("GunChange", [this] { GunChange(); });
+    RegisterOperation("DoCoinMagnetism", [this](float speed) { DoCoinMagnetism(speed); });
+    RegisterOperation("TimeTravelHealth", [this] { TimeTravelHealth(); });
+    RegisterOperation("IncreaseDamageScale", [this](float amount) { IncreaseDamageScale(amount); });
+    RegisterOperation("DecreaseScale", [this](float amount) { DecreaseScale(amount); });
 }
 
 void PlayerController::Start() {
@@ -166,9 +181,9 @@ void PlayerController::Start() {
     // Seam: GetComponent<EmblemController>() once the emblems exist.
     emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
     health5SecondsAgo = health10SecondsAgo = health;
+    StartCoroutine(HealthSnapshots());
 
-    // Seam: GetComponent<LevelLoader>() once the level loader exists.
-    if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
+    if (!GetComponent<LevelLoader>()) {
         FindGameobjects();
     }
 
@@ -199,19 +214,16 @@ void PlayerController::Start() {
 }
 
 void PlayerController::FindGameobjects() {
-    // Seam: FindObjectOfType<GamePlayUI>() and its ShowUI once the in-game canvas exists.
-    if (engine::Component* canvas = ComponentLookup::FindInWorld("GamePlayUI")) {
+    if (GamePlayUI* canvas = FindObjectOfType<GamePlayUI>()) {
         gameplayUI = canvas->gameObject;
-        canvas->CallOperation("ShowUI");
+        canvas->ShowUI();
         if (engine::GameObject* loader = engine::GameObject::Find("LevelLoader 1")) {
             loader->SetActive(false);
         }
     } else if (gameplayUIPrefab) {
         engine::GameObject* made = engine::Instantiate(gameplayUIPrefab);
         gameplayUI = made;
-        if (engine::Component* canvasMade = made ? ComponentLookup::Find(*made, "GamePlayUI") : nullptr) {
-            canvasMade->CallOperation("ShowUI");
-        }
+        if (GamePlayUI* canvasMade = made ? made->GetComponent<GamePlayUI>() : nullptr) canvasMade->ShowUI();
     } else {
         engine::Debug::Log("No in-game canvas and no gameplayUIPrefab; playing without the HUD");
     }
@@ -269,7 +281,7 @@ void PlayerController::Update() {
 
     UpdatePlayerHealthUI();
 
-    SetIsOnBalloon(GetComponent<engine::HingeJoint2D>() != nullptr);
+    SetIsOnBalloon(BalloonJoint() != nullptr);
     if (GetIsOnBalloon()) {
         grounded = false;
         isInAir = false;
@@ -511,18 +523,6 @@ bool PlayerController::CheckOnBalloon() { return GetIsOnBalloon(); }
 
 // ---------------------------------------------------------------- health, death, dash
 
-void PlayerController::HealthFadeReset() {}
-
-void PlayerController::UpdatePlayerHealthUI() {}
-
-void PlayerController::Swinging(int /*direction*/) {}
-
-void PlayerController::Melee(bool /*remoteUpdate*/) {}
-
-void PlayerController::OnTriggerEnter2D(engine::Collider2D& /*other*/) {}
-
-void PlayerController::TakeDamage(float /*amount*/, DamageType /*damageType*/, engine::GameObject* /*attacker*/) {}
-
 void PlayerController::GetSetHealth(float value) {
     if (isDead) return;
     health = value;
@@ -535,9 +535,9 @@ void PlayerController::GetSetHealth(float value) {
 
 void PlayerController::Death() {
     engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
-    // Seam: GetComponent<GameManager>() once the game manager exists.
-    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
-    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
+    if (GameManager* gameManager = gameManagerObject ? gameManagerObject->GetComponent<GameManager>() : nullptr) {
+        gameManager->DeathScreen();
+    } else {
         engine::Debug::Log("No GameManager In Scene!");
     }
     PlayerAnimation::Follow(_vCam.Get(), nullptr);
@@ -570,8 +570,8 @@ void PlayerController::HandleDash() {
     Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
     if (_dashHitBox) _dashHitBox->SetActive(true);
     if (canDash && dashEffect) {
-        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
-                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
+        if (engine::GameObject* effect = engine::Instantiate(
+                dashEffect, transform->GetPosition(), engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
             Destroy(effect, startDashTime);
         }
     }
@@ -587,8 +587,8 @@ void PlayerController::ResetAnimations() {
     AnimResetTrigger("Idle");
     AnimResetTrigger("BalloonGrab");
     AnimResetTrigger(Mapped("Spin"));
-    for (const char* trigger : {"Jump", "Flip", "SwingRight", "SwingLeft", "Slide", "LandOnGround", "Fall",
-                                "CrashLanding"}) {
+    for (const char* trigger :
+         {"Jump", "Flip", "SwingRight", "SwingLeft", "Slide", "LandOnGround", "Fall", "CrashLanding"}) {
         AnimResetTrigger(trigger);
     }
     AnimSetBool(Mapped("SpinBool"), false);
@@ -615,23 +615,14 @@ void PlayerController::StopJumpTrails() {
     for (const auto& trail : jumpTrails) PlayerAnimation::SetEmitting(trail.Get(), false);
 }
 
-void PlayerController::StopShooting() {
-    // The gun pose arrives with the combat issue; a jump only has to leave it.
-    isShooting = false;
-}
-
 void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
 
-void PlayerController::AutomaticSwinging() {
-    // Swing assist drives the balloon swing; it arrives with the balloon code of a later issue.
+void PlayerController::DisableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }
 
-void PlayerController::StartSpikeThruster() {
-    // The spike push arrives with the health code of a later issue.
-}
-
-void PlayerController::DropFromBalloon() {
-    // Letting go of the balloon's hinge belongs to the balloon code of a later issue.
+void PlayerController::EnableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
 }
 
 engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
@@ -681,16 +672,16 @@ void PlayerController::AnimResetTrigger(std::string_view name) {
 }
 
 void PlayerController::JumpButtonTrigger(std::string_view trigger) {
-    if (!gameplayUI) return;
-    // Seam: the GamePlayUI jump button's animator, called directly once the canvas exists.
-    if (engine::Component* canvas = ComponentLookup::Find(*gameplayUI, "GamePlayUI")) {
-        canvas->CallOperation("JumpButtonTrigger", engine::OperationArgument(std::string(trigger)));
-    }
+    GamePlayUI* canvas = gameplayUI ? gameplayUI->GetComponent<GamePlayUI>() : nullptr;
+    if (canvas && canvas->jump)
+        PlayerAnimation::SetTrigger(PlayerAnimation::AnimatorOn(canvas->jump->gameObject).Get(), trigger);
 }
 
 // The networked character overrides the story one; until it exists this asks by name (seam:
 // ClientPlayerController overrides a virtual instead).
-bool PlayerController::HasNetworkedVariant() const { return ComponentLookup::Has(*gameObject, "ClientPlayerController"); }
+bool PlayerController::HasNetworkedVariant() const {
+    return ComponentLookup::Has(*gameObject, "ClientPlayerController");
+}
 
 void PlayerController::PlayJumpVoice() {
     if (soundManagerReference) {

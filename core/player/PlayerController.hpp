@@ -2,8 +2,10 @@
 // The story-mode player character. It keeps its own velocity, adds gravity
 // every physics step and hands velocity x step to its ray-cast mover (Move),
 // which clips the displacement against terrain and enemies and moves the
-// object by its transform. The 2D body acts only on a balloon, for knockback
-// and dash drag. The networked character derives from this class and replaces
+// object by its transform. The 2D body acts only on a balloon, for knockback,
+// spike pushes and dash drag. Enemies, hazards and projectiles hurt it only
+// through its health operations; it fights back by melee, dash, air slam and
+// the gun pose. The networked character derives from this class and replaces
 // the virtual operations below, in this slot order.
 
 #include <cstdint>
@@ -35,6 +37,7 @@
 namespace engine {
 class Animator;
 class BoxCollider2D;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Material;
@@ -48,9 +51,12 @@ class TrailRenderer;
 class Transform;
 class Collision2D;
 class Collider2D;
+class HingeJoint2D;
 } // namespace engine
 
 namespace Tallowick::Wrenfall {
+
+class IGunFireControl;
 
 class PlayerController : public BaseWrenfallCharacter {
 public:
@@ -74,18 +80,20 @@ public:
     void FixedUpdate() override;
     // The physics step's state update; calls Move.
     virtual void HandlePlayerStates();
-    // Health bar wake-up and drawing arrive with the health issue.
+    // Wakes the floating health bar (hits, balloon contacts, the spike push).
     virtual void HealthFadeReset();
+    // Every frame: the bar follows the character, shows health / 100 and fades.
     virtual void UpdatePlayerHealthUI();
     virtual void Jump(bool isDoubleJump);
     // Clips the displacement (world units for this step) and moves the object.
     virtual void Move(engine::Vector3 displacement);
-    // Balloon swinging arrives with the balloon issue.
+    // One push per held direction (-1, 0 re-arms, 1) while hanging on a balloon.
     virtual void Swinging(int direction);
-    // Melee arrives with the combat issue.
+    // A punch with a dash while the dash is ready; remoteUpdate replays a remote attack.
     virtual void Melee(bool remoteUpdate);
+    // Deadly areas and crates.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-    // Damage rules arrive with the health issue.
+    // The power-ups decide whether a hit lands; attacker may be null.
     virtual void TakeDamage(float amount, DamageType damageType, engine::GameObject* attacker);
     virtual void Death();
     virtual void ApplyKnockback(engine::Vector2 direction, float force);
@@ -133,6 +141,44 @@ public:
     void DropFromBalloon();
     void AutomaticSwinging();
     void StartSpikeThruster();
+    // The collision mover's box off / on (the level end switches it off).
+    void DisableBoxCollider();
+    void EnableBoxCollider();
+
+    // ---- combat
+    void MeleeAirSlam();
+    // Only the dash move, for a replayed remote dash.
+    void NetworkingReplayingHandleDash();
+    bool IsAnimationPlaying(int layer, int stateHash);
+    float GetCurrentAnimationLength(int layer);
+    // The gun pose (the fire control drives it while a gun fires); StopShooting ends it.
+    bool CheckIfShooting() const { return isShooting; }
+    void Shooting(engine::Vector3 tapDirection);
+    void GunChange();
+    void StopSlide();
+    // Pulls the uncollected coins in view towards the character at `speed` units a second.
+    void DoCoinMagnetism(float speed);
+
+    // ---- health and status
+    void AddHealth(float amount);
+    bool CheckIfDead() const { return isDead; }
+    void StunPlayer(float seconds);
+    void SlowDown(float seconds, float speedMultiplier);
+    // ticks hits one second apart, each damagePercentage of the health left.
+    void StartBurn(engine::GameObject* attacker, float damagePercentage, int ticks);
+    // Called repeatedly by content: the first call paralyses, later ones count the time.
+    void Paralyzed();
+    void TimeTravelHealth();
+    void IncreaseDamageScale(float amount);
+    void DecreaseScale(float amount);
+    void StopSpikeThruster();
+    void OnCollisionStay2D(engine::Collision2D& collision) override;
+    void OnCollisionExit2D(engine::Collision2D& collision) override;
+
+    // ---- balloons (Swinging, AutomaticSwinging and DropFromBalloon above)
+    // The hinge joint to a balloon, or null. A joint being destroyed already counts as gone:
+    // the engine removes it only at the end of the frame.
+    engine::HingeJoint2D* BalloonJoint() const;
 
     // ---- properties
     float GetDashDamage() const { return dashDamage; }
@@ -389,6 +435,16 @@ protected:
     engine::Routine LongFallCheck();
     engine::Routine DashCooldown();
     engine::Routine AirSlamCooldown();
+    engine::Routine MeleeHitBoxRoutine(float seconds);
+    engine::Routine AttackCooldownRoutine();
+    engine::Routine CoinPull(engine::Ref<engine::GameObject> coin, float speed);
+    engine::Routine HealthSnapshots();
+    engine::Routine StunRoutine(float seconds);
+    engine::Routine SlowDownRoutine(float seconds, float speedMultiplier);
+    engine::Routine BurnRoutine(engine::Ref<engine::GameObject> attacker, float damagePercentage, int ticks);
+    engine::Routine SpikePush();
+    // Sets `material` (none: the normal ones) on hair and skin; a duration above 0 flashes it.
+    engine::Routine MaterialRoutine(std::shared_ptr<engine::Material> material, float duration);
 
     // Animation through the model's animator, when there is one.
     void AnimSetBool(std::string_view name, bool value);
@@ -414,6 +470,14 @@ protected:
         engine::GameObject* object = nullptr;
     };
     RayHit CastRay(engine::Vector2 origin, engine::Vector2 direction, float length, int layerMask) const;
+    // Health-bar transparency: the canvas group above the bar.
+    engine::CanvasGroup* HealthBarGroup() const;
+    // The active gun fire control among the children, or null.
+    const IGunFireControl* HeldGun() const;
+    // True when the collision's object carries a spike hazard.
+    static bool IsSpikeHazard(const engine::Collision2D& collision);
+    // Refusals shared by melee and slam.
+    bool CannotAttack() const;
 
     bool keyInputLastStep_ = false;
 };

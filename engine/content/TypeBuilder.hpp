@@ -3,6 +3,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Watched.hpp"
 #include "engine/content/FieldCodec.hpp"
 #include "engine/content/TypeRegistry.hpp"
 #include "engine/resources/ScriptableObject.hpp"
@@ -51,6 +52,12 @@ private:
     template <typename M, typename Owner>
     TypeBuilder& AddField(std::string name, M Owner::*member, bool saved) {
         static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type");
+        if constexpr (IsWatched<M>::value) return AddWatchedField<M, Owner>(std::move(name), member, saved);
+        else return AddPlainField<M, Owner>(std::move(name), member, saved);
+    }
+
+    template <typename M, typename Owner>
+    TypeBuilder& AddPlainField(std::string name, M Owner::*member, bool saved) {
         FieldInfo f;
         f.name = std::move(name);
         f.kind = FieldCodec::KindOf<M>();
@@ -65,6 +72,34 @@ private:
         };
         f.copy = [member](void* d, const void* s, FieldCopyContext& c) {
             FieldCodec::Copy(static_cast<T*>(d)->*member, static_cast<const T*>(s)->*member, c);
+        };
+        info_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A watched field goes through a plain value, so each write tells its owner once.
+    template <typename M, typename Owner>
+    TypeBuilder& AddWatchedField(std::string name, M Owner::*member, bool saved) {
+        using V = typename M::value_type;
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldCodec::KindOf<V>();
+        f.saved = saved;
+        f.read = [member](void* owner, const ContentJson& j, FieldReadContext& c, std::string& e) {
+            M& field = static_cast<T*>(owner)->*member;
+            V value = field.Get();
+            if (!FieldCodec::Read(j, value, c, e)) return false;
+            field = std::move(value);
+            return true;
+        };
+        f.write = [member](const void* owner, FieldWriteContext& c) {
+            return FieldCodec::Write((static_cast<const T*>(owner)->*member).Get(), c);
+        };
+        f.copy = [member](void* d, const void* s, FieldCopyContext& c) {
+            M& field = static_cast<T*>(d)->*member;
+            V value = field.Get();
+            FieldCodec::Copy(value, (static_cast<const T*>(s)->*member).Get(), c);
+            field = std::move(value);
         };
         info_->fields.push_back(std::move(f));
         return *this;

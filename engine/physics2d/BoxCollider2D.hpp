@@ -7,7 +7,7 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1.0f, 1.0f};
+    Watched<Vector2> size{this, {1.0f, 1.0f}};
 
 protected:
     void GetOutlines(std::vector<ColliderOutline2D>& out) const override;

@@ -7,7 +7,7 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    Watched<float> radius{this, 0.5f};
 
 protected:
     void GetOutlines(std::vector<ColliderOutline2D>& out) const override;

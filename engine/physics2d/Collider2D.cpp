@@ -96,13 +96,25 @@ void Collider2D::Detach() {
     DestroyFixtures();
     attached_ = nullptr;
     reattachPending_ = true;
+    MarkChanged();
+}
+
+void Collider2D::MarkReattach() {
+    reattachPending_ = true;
+    MarkChanged();
+}
+
+void Collider2D::MarkChanged() {
+    if (physics_) {
+        physics_->Queue(*this);
+    }
 }
 
 void Collider2D::Sync() {
     if (!physics_) {
         return;
     }
-    // Most colliders of a level never move: a few comparisons say so.
+    // Queued for a write that changed nothing (an equal value): a few comparisons say so.
     const bool samePlace = placement_.Matches(*transform);
     if (!reattachPending_ && built_ && samePlace && !ShapeParametersChanged() &&
         offset.x == builtOffset_.x && offset.y == builtOffset_.y && isTrigger == builtTrigger_ &&
@@ -127,6 +139,9 @@ void Collider2D::Sync() {
     }
     b2Transform frame;
     if (attached_) {
+        // A body whose object game code just moved has not been told yet (a collider switched on
+        // in the same frame would otherwise be built at the body's old place).
+        attached_->SyncFromTransform();
         frame = attached_->GetBody()->GetTransform();
     } else {
         EnsureOwnBody();

@@ -2,14 +2,19 @@
 // Base of the 2D colliders. A collider belongs to the nearest Rigidbody2D on
 // its object or above it; without one it is static. Its shape follows its
 // transform (position, rotation about z, lossy scale) and is rebuilt in Box2D
-// whenever its parameters or placement change.
+// whenever its parameters or placement change. It hears of those changes as
+// they happen (its watched fields, its transform's listeners) and queues
+// itself with the physics, which re-syncs only queued colliders.
 
 #include <box2d/box2d.h>
 
 #include <vector>
 
 #include "engine/Behaviour.hpp"
+#include "engine/IFieldOwner.hpp"
+#include "engine/ITransformListener.hpp"
 #include "engine/Vector2.hpp"
+#include "engine/Watched.hpp"
 #include "engine/physics2d/ColliderDistance2D.hpp"
 #include "engine/physics2d/TransformFingerprint.hpp"
 #include "engine/physics2d/TransformPose2D.hpp"
@@ -29,15 +34,15 @@ struct ColliderOutline2D {
     float radius = 0.0f;
 };
 
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, protected IFieldOwner, private ITransformListener {
 public:
     Collider2D();
     ~Collider2D() override;
 
-    Vector2 offset;
-    bool isTrigger = false;
-    float friction = 0.4f;
-    float bounciness = 0.0f;
+    Watched<Vector2> offset{this};
+    Watched<bool> isTrigger{this, false};
+    Watched<float> friction{this, 0.4f};
+    Watched<float> bounciness{this, 0.0f};
 
     // Null for a static collider (or while not in the simulation).
     Rigidbody2D* GetAttachedRigidbody() const;
@@ -60,7 +65,7 @@ public:
     // parents changed) and rebuilds the fixtures.
     void Sync();
     // The nearest body may have changed (a body was added or removed above it).
-    void MarkReattach() { reattachPending_ = true; }
+    void MarkReattach();
     void DestroyFixtures();
     const std::vector<b2Fixture*>& GetFixtures() const { return fixtures_; }
     b2Body* GetBody() const;
@@ -68,8 +73,11 @@ public:
     void Detach();
     // Brings this collider (and its body) up to date with the transforms.
     void SyncForQuery();
+    // Queues the collider for the next sync (its placement or setup changed).
+    void MarkChanged();
 
 protected:
+    void OnFieldChanged() override { MarkChanged(); }
     // The collider's outlines in its object's plane, offset applied.
     virtual void GetOutlines(std::vector<ColliderOutline2D>& out) const = 0;
     // The subclass's own parameters changed since they were last built.
@@ -78,6 +86,7 @@ protected:
 
 private:
     friend class PhysicsWorld2D;
+    void OnTransformChanged() override { MarkChanged(); }
     void BuildFixtures(const Affine2D& affine);
     void EnsureOwnBody();
 
@@ -95,6 +104,10 @@ private:
     int filteredLayer_ = -1;
     TransformFingerprint placement_;
     bool reattachPending_ = true;
+    // In the physics' queue of colliders to sync.
+    bool queued_ = false;
+    // Order of registration with the physics, which syncs follow.
+    long long registration_ = 0;
     long long creationOrder_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 class EdgeCollider2D : public Collider2D {
 public:
-    std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+    Watched<std::vector<Vector2>> points{this, {{-0.5f, 0.0f}, {0.5f, 0.0f}}};
 
     int GetPointCount() const { return static_cast<int>(points.size()); }
     int GetEdgeCount() const { return points.size() < 2 ? 0 : static_cast<int>(points.size()) - 1; }

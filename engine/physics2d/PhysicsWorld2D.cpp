@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
@@ -31,6 +32,8 @@ b2Vec2 BodyVelocity(const Collider2D& collider) {
 }
 
 Vector2 ToVector(const b2Vec2& v) { return {v.x, v.y}; }
+
+bool KinematicAndEnabled(const b2Body* body) { return body->GetType() == b2_kinematicBody && body->IsEnabled(); }
 
 template <class F>
 class AabbQuery : public b2QueryCallback {
@@ -105,10 +108,18 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         collider->ownBody_ = nullptr;
         collider->attached_ = nullptr;
         collider->physics_ = nullptr;
+        collider->queued_ = false;
+        if (!collider->gameObject->IsTearingDown()) {
+            collider->transform->RemoveListener(*collider);
+        }
     }
     for (Rigidbody2D* body : bodies_) {
         body->body_ = nullptr;
         body->physics_ = nullptr;
+        body->queued_ = false;
+        if (!body->gameObject->IsTearingDown()) {
+            body->transform->RemoveListener(*body);
+        }
     }
 }
 
@@ -143,7 +154,9 @@ void PhysicsWorld2D::Register(Collider2D& collider) {
         return;
     }
     collider.physics_ = this;
+    collider.registration_ = nextRegistration_++;
     colliders_.push_back(&collider);
+    collider.transform->AddListener(collider);
     collider.MarkReattach();
     collider.Sync();
 }
@@ -153,6 +166,11 @@ void PhysicsWorld2D::Unregister(Collider2D& collider, bool reportExits) {
         return;
     }
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    Dequeue(collider);
+    // An object being torn down takes its transform (and listener counts) with it.
+    if (!collider.gameObject->IsTearingDown()) {
+        collider.transform->RemoveListener(collider);
+    }
     collider.DestroyFixtures();
     if (collider.ownBody_) {
         world_->DestroyBody(collider.ownBody_);
@@ -213,7 +231,9 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     body.syncedPosition_ = TransformPose2D::Position(*body.transform);
     body.syncedAngle_ = TransformPose2D::Angle(*body.transform);
     body.PushState();
+    body.registration_ = nextRegistration_++;
     bodies_.push_back(&body);
+    body.transform->AddListener(body);
     for (Collider2D* collider : body.gameObject->GetComponentsInChildren<Collider2D>(true)) {
         collider->MarkReattach();
     }
@@ -234,6 +254,10 @@ void PhysicsWorld2D::Unregister(Rigidbody2D& body) {
         }
     }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    Dequeue(body);
+    if (!body.gameObject->IsTearingDown()) {
+        body.transform->RemoveListener(body);
+    }
     world_->DestroyBody(body.body_);
     body.body_ = nullptr;
     body.physics_ = nullptr;
@@ -311,26 +335,61 @@ bool PhysicsWorld2D::JointBlocksCollision(const b2Body* a, const b2Body* b) cons
 
 // ---- stepping
 
-void PhysicsWorld2D::SyncAll(bool forStep) {
-    for (Rigidbody2D* body : bodies_) {
-        body->SyncFromTransform();
-        if (forStep) {
+void PhysicsWorld2D::Queue(Collider2D& collider) {
+    if (collider.physics_ != this || collider.queued_) {
+        return;
+    }
+    collider.queued_ = true;
+    queuedColliders_.push_back(&collider);
+}
+
+void PhysicsWorld2D::Queue(Rigidbody2D& body) {
+    if (body.physics_ != this || body.queued_) {
+        return;
+    }
+    body.queued_ = true;
+    queuedBodies_.push_back(&body);
+}
+
+void PhysicsWorld2D::Dequeue(Collider2D& collider) {
+    if (collider.queued_) {
+        collider.queued_ = false;
+        queuedColliders_.erase(std::remove(queuedColliders_.begin(), queuedColliders_.end(), &collider),
+                               queuedColliders_.end());
+    }
+}
+
+void PhysicsWorld2D::Dequeue(Rigidbody2D& body) {
+    if (body.queued_) {
+        body.queued_ = false;
+        queuedBodies_.erase(std::remove(queuedBodies_.begin(), queuedBodies_.end(), &body), queuedBodies_.end());
+    }
+}
+
+// Everything else kept its place and setup since it was last synced, so a
+// full pass would find nothing to do there. Order matters to Box2D (proxy and
+// contact order), so the queue is worked off in registration order, as a full
+// pass over the lists would.
+void PhysicsWorld2D::SyncQueued(bool forStep) {
+    if (forStep) {
+        for (Rigidbody2D* body : bodies_) {
+            if (body->queued_) {
+                body->queued_ = false;
+                body->SyncFromTransform();
+            }
             body->PushState();
         }
-    }
-    // Queries walk every collider; fetching a few ahead hides most of the memory waits.
-    constexpr size_t ahead = 8;
-    const size_t count = colliders_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + ahead < count) {
-            __builtin_prefetch(colliders_[i + ahead]);
+        queuedBodies_.clear();
+    } else if (!queuedBodies_.empty()) {
+        std::sort(queuedBodies_.begin(), queuedBodies_.end(),
+                  [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->registration_ < b->registration_; });
+        for (size_t i = 0; i < queuedBodies_.size(); ++i) {
+            queuedBodies_[i]->queued_ = false;
+            queuedBodies_[i]->SyncFromTransform();
         }
-        if (i + ahead / 2 < count) {
-            __builtin_prefetch(colliders_[i + ahead / 2]->transform);
-            __builtin_prefetch(colliders_[i + ahead / 2]->gameObject);
-        }
-        colliders_[i]->Sync();
+        queuedBodies_.clear();
     }
+    SyncQueuedColliders();
     if (forStep) {
         for (HingeJoint2D* joint : joints_) {
             joint->Sync();
@@ -342,13 +401,58 @@ void PhysicsWorld2D::SyncAll(bool forStep) {
     }
 }
 
+void PhysicsWorld2D::SyncQueuedColliders() {
+    while (!queuedColliders_.empty()) {
+        syncingColliders_.swap(queuedColliders_);
+        if (syncingColliders_.size() * 8 > colliders_.size()) {
+            // Most of them: the list itself is in registration order, and cheaper to walk than to sort.
+            syncingColliders_.clear();
+            for (Collider2D* collider : colliders_) {
+                if (collider->queued_) {
+                    syncingColliders_.push_back(collider);
+                }
+            }
+        } else {
+            std::sort(syncingColliders_.begin(), syncingColliders_.end(),
+                      [](const Collider2D* a, const Collider2D* b) { return a->registration_ < b->registration_; });
+        }
+        for (Collider2D* collider : syncingColliders_) {
+            collider->queued_ = false;
+        }
+        // A long queue waits on memory; fetching a few ahead hides most of it.
+        constexpr size_t ahead = 4;
+        const size_t count = syncingColliders_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + ahead < count) {
+                __builtin_prefetch(syncingColliders_[i + ahead]->transform);
+                __builtin_prefetch(syncingColliders_[i + ahead]->gameObject);
+            }
+            syncingColliders_[i]->Sync();
+        }
+        syncingColliders_.clear();
+    }
+}
+
+void PhysicsWorld2D::ResyncAll() {
+    for (Rigidbody2D* body : bodies_) {
+        body->queued_ = false;
+        body->SyncFromTransform();
+    }
+    queuedBodies_.clear();
+    for (Collider2D* collider : colliders_) {
+        collider->queued_ = false;
+        collider->Sync();
+    }
+    queuedColliders_.clear();
+}
+
 void PhysicsWorld2D::SyncTransforms() {
-    SyncAll(false);
+    SyncQueued(false);
 }
 
 void PhysicsWorld2D::FixedStep(float fixedDeltaTime) {
     world_->SetGravity(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
-    SyncAll(true);
+    SyncQueued(true);
     for (Rigidbody2D* body : bodies_) {
         body->ApplyPendingMove(fixedDeltaTime);
     }
@@ -431,13 +535,10 @@ void PhysicsWorld2D::CollectBox2DContacts(std::map<PairKey, ContactRecord>& out)
 }
 
 void PhysicsWorld2D::CollectOwnContacts(std::map<PairKey, ContactRecord>& out) {
-    // Two kinematic bodies find each other twice; each piece pair counts once.
-    std::set<std::pair<const b2Fixture*, const b2Fixture*>> visited;
     for (Collider2D* c : colliders_) {
         // Box2D pairs need a dynamic body; the kinematic ones are ours to find.
         Rigidbody2D* body = c->attached_;
-        if (!body || !body->GetBody() || body->GetBody()->GetType() != b2_kinematicBody ||
-            !body->GetBody()->IsEnabled()) {
+        if (!body || !body->GetBody() || !KinematicAndEnabled(body->GetBody())) {
             continue;
         }
         for (b2Fixture* fc : c->fixtures_) {
@@ -450,12 +551,11 @@ void PhysicsWorld2D::CollectOwnContacts(std::map<PairKey, ContactRecord>& out) {
                 if (bodyD == fc->GetBody() || bodyD->GetType() == b2_dynamicBody || !bodyD->IsEnabled()) {
                     return;
                 }
-                const b2Fixture* low = std::min<const b2Fixture*>(fc, &fd);
-                const b2Fixture* high = std::max<const b2Fixture*>(fc, &fd);
-                const std::pair<const b2Fixture*, const b2Fixture*> piecePair{low, high};
-                if (visited.insert(piecePair).second) {
-                    AddOwnPair(*c, *fc, *d, fd, out);
+                // Two kinematic colliders find each other twice: the one registered first takes the pair.
+                if (KinematicAndEnabled(bodyD) && d->registration_ < c->registration_) {
+                    return;
                 }
+                AddOwnPair(*c, *fc, *d, fd, out);
             });
         }
     }
@@ -523,7 +623,8 @@ void PhysicsWorld2D::Dispatch(std::vector<ContactEvent> events) {
     }
     dispatching_ = true;
     for (size_t i = 0; i < pendingEvents_.size(); ++i) {
-        const ContactEvent event = pendingEvents_[i];
+        // Moved out: callbacks may add events (and move the list) meanwhile.
+        const ContactEvent event = std::move(pendingEvents_[i]);
         Deliver(event);
     }
     pendingEvents_.clear();
@@ -552,6 +653,17 @@ void PhysicsWorld2D::Deliver(const ContactEvent& event) {
     }
 }
 
+Component::Hook PhysicsWorld2D::HookOf(Phase phase, bool trigger) {
+    switch (phase) {
+    case Phase::Enter:
+        return trigger ? Component::TriggerEnter2DHook : Component::CollisionEnter2DHook;
+    case Phase::Stay:
+        return trigger ? Component::TriggerStay2DHook : Component::CollisionStay2DHook;
+    default:
+        return trigger ? Component::TriggerExit2DHook : Component::CollisionExit2DHook;
+    }
+}
+
 void PhysicsWorld2D::DeliverSide(Collider2D& self, Collider2D& other, const ContactEvent& event, bool selfIsA) {
     // Every component of the collider's object, then of its body's object.
     std::vector<Ref<Component>> targets;
@@ -560,14 +672,23 @@ void PhysicsWorld2D::DeliverSide(Collider2D& self, Collider2D& other, const Cont
     if (event.phase == Phase::Exit && (own->IsDestroyPending() || own->IsTearingDown())) {
         return;
     }
+    // Components keeping the empty base hook would do nothing with it.
+    const Component::Hook hook = HookOf(event.phase, event.record.trigger);
     for (const auto& component : own->Components()) {
-        targets.emplace_back(component.get());
+        if (component->Overrides(hook)) {
+            targets.emplace_back(component.get());
+        }
     }
     Rigidbody2D* body = self.attached_ ? self.attached_ : nullptr;
     if (body && body->gameObject != own) {
         for (const auto& component : body->gameObject->Components()) {
-            targets.emplace_back(component.get());
+            if (component->Overrides(hook)) {
+                targets.emplace_back(component.get());
+            }
         }
+    }
+    if (targets.empty()) {
+        return;
     }
 
     Collision2D collision;
@@ -734,8 +855,96 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CastRay(Vector2 origin, Vector2 direct
 }
 
 RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    if (Physics2D::queriesStartInColliders && std::isfinite(origin.x) && std::isfinite(origin.y) &&
+        !std::isnan(distance)) {
+        b2Vec2 dir(direction.x, direction.y);
+        const float dirLength = dir.Normalize();
+        const float length = std::min(std::max(distance, 0.0f), maxRayLength);
+        if (dirLength > 0.0f && length > 0.0f) {
+            SyncTransforms();
+            return ClosestHit(b2Vec2(origin.x, origin.y), dir, length, layerMask);
+        }
+    }
     auto hits = CastRay(origin, direction, distance, layerMask, true);
     return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+// The nearest hit in one walk of the broad phase: the same answer as CastRay's
+// start-point probe and closest cast, which would walk the tree twice. A
+// collider holding the start point wins at distance zero (the first created
+// among several); otherwise the nearest hit (the first created on a tie), with
+// the ray clipped as each hit is found. As with Box2D's own cast, a hit at
+// fraction zero ends the search for hits (only start points are still looked for).
+RaycastHit2D PhysicsWorld2D::ClosestHit(b2Vec2 p1, b2Vec2 dir, float length, int layerMask) {
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    // Keeps the walk going over the boxes around the start point, and no further.
+    constexpr float startOnly = std::numeric_limits<float>::min();
+    struct Walk {
+        PhysicsWorld2D& physics;
+        const b2BroadPhase& broadPhase;
+        int mask;
+        b2Vec2 p1;
+        Collider2D* inside = nullptr;
+        Collider2D* nearest = nullptr;
+        bool hitsDone = false;
+        float fraction = 0.0f;
+        b2Vec2 point{0.0f, 0.0f};
+        b2Vec2 normal{0.0f, 0.0f};
+
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            Collider2D* collider = ColliderOf(fixture);
+            if (!collider || !physics.PassesQuery(*collider, mask)) {
+                return input.maxFraction;
+            }
+            if (ShapeQuery2D::ContainsPoint(*fixture->GetShape(), fixture->GetBody()->GetTransform(), p1)) {
+                if (!inside || collider->GetCreationOrder() < inside->GetCreationOrder()) {
+                    inside = collider;
+                }
+                return startOnly;
+            }
+            if (inside || hitsDone) {
+                return startOnly;
+            }
+            b2RayCastOutput output;
+            if (!fixture->RayCast(&output, input, proxy->childIndex)) {
+                return input.maxFraction;
+            }
+            const float f = output.fraction;
+            if (!nearest || f < fraction || (f == fraction && collider->GetCreationOrder() < nearest->GetCreationOrder())) {
+                nearest = collider;
+                fraction = f;
+                point = (1.0f - f) * input.p1 + f * input.p2;
+                normal = output.normal;
+            }
+            if (f == 0.0f) {
+                hitsDone = true;
+                return startOnly;
+            }
+            return f;
+        }
+    };
+    Walk walk{*this, broadPhase, layerMask, p1};
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p1 + length * dir;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&walk, input);
+
+    RaycastHit2D hit;
+    if (walk.inside) {
+        hit.collider = Ref<Collider2D>(walk.inside);
+        hit.point = ToVector(p1);
+        hit.normal = ToVector(-dir);
+    } else if (walk.nearest) {
+        hit.collider = Ref<Collider2D>(walk.nearest);
+        hit.point = ToVector(walk.point);
+        hit.normal = ToVector(walk.normal);
+        hit.fraction = walk.fraction;
+        hit.distance = walk.fraction * length;
+    }
+    return hit;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,

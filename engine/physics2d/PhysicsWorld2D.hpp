@@ -5,6 +5,8 @@
 // body takes part; pairs of kinematic and static colliders (the player's
 // transform-moved body against level geometry and triggers) get their own
 // overlap pass here, so game code sees one stream of contacts.
+// Colliders and bodies queue themselves when their placement or setup changes
+// (transform listeners, watched fields); queries and steps sync only the queue.
 
 #include <box2d/box2d.h>
 
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Component.hpp"
 #include "engine/IWorldSystem.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Vector2.hpp"
@@ -49,8 +52,13 @@ public:
     void Register(HingeJoint2D& joint);
     void Unregister(HingeJoint2D& joint);
 
-    // Brings Box2D up to date with transforms moved by game code.
+    // Brings Box2D up to date with transforms moved by game code: the queued
+    // bodies, then the queued colliders, in the order they registered.
     void SyncTransforms();
+    // Re-reads every body and collider, queued or not.
+    void ResyncAll();
+    void Queue(Collider2D& collider);
+    void Queue(Rigidbody2D& body);
 
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask);
@@ -95,7 +103,11 @@ private:
     class Listener;
 
     static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
-    void SyncAll(bool forStep);
+    void SyncQueued(bool forStep);
+    void SyncQueuedColliders();
+    void Dequeue(Collider2D& collider);
+    void Dequeue(Rigidbody2D& body);
+    RaycastHit2D ClosestHit(b2Vec2 p1, b2Vec2 dir, float length, int layerMask);
     void CollectBox2DContacts(std::map<PairKey, ContactRecord>& out);
     void CollectOwnContacts(std::map<PairKey, ContactRecord>& out);
     void AddOwnPair(Collider2D& c, b2Fixture& fc, Collider2D& d, b2Fixture& fd,
@@ -103,6 +115,7 @@ private:
     bool JointBlocksCollision(const b2Body* a, const b2Body* b) const;
     void Dispatch(std::vector<ContactEvent> events);
     void Deliver(const ContactEvent& event);
+    static Component::Hook HookOf(Phase phase, bool trigger);
     void DeliverSide(Collider2D& self, Collider2D& other, const ContactEvent& event, bool selfIsA);
     bool PassesQuery(const Collider2D& collider, int layerMask) const;
     std::vector<RaycastHit2D> CastRay(Vector2 origin, Vector2 direction, float distance, int layerMask,
@@ -116,6 +129,11 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;
+    std::vector<Collider2D*> queuedColliders_;
+    std::vector<Rigidbody2D*> queuedBodies_;
+    // Swapped with the queue while it is worked off.
+    std::vector<Collider2D*> syncingColliders_;
+    long long nextRegistration_ = 1;
     std::set<PairKey> ignored_;
     std::map<PairKey, ContactRecord> contacts_;
     // Relative velocity when Box2D saw a pair begin to touch (before the solver).

@@ -17,10 +17,12 @@ std::vector<Vector2> PolygonCollider2D::GetPoints() const {
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
-    if (paths.empty()) {
-        paths.emplace_back();
-    }
-    paths.front() = std::move(points);
+    paths.Edit([&](std::vector<std::vector<Vector2>>& all) {
+        if (all.empty()) {
+            all.emplace_back();
+        }
+        all.front() = std::move(points);
+    });
 }
 
 void PolygonCollider2D::SetPathCount(int count) {
@@ -38,10 +40,12 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
     if (index < 0) {
         return;
     }
-    if (index >= GetPathCount()) {
-        paths.resize(static_cast<size_t>(index) + 1);
-    }
-    paths[static_cast<size_t>(index)] = std::move(points);
+    paths.Edit([&](std::vector<std::vector<Vector2>>& all) {
+        if (index >= static_cast<int>(all.size())) {
+            all.resize(static_cast<size_t>(index) + 1);
+        }
+        all[static_cast<size_t>(index)] = std::move(points);
+    });
 }
 
 void PolygonCollider2D::GetOutlines(std::vector<ColliderOutline2D>& out) const {

@@ -8,7 +8,7 @@ namespace engine {
 
 class PolygonCollider2D : public Collider2D {
 public:
-    std::vector<std::vector<Vector2>> paths{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+    Watched<std::vector<std::vector<Vector2>>> paths{this, {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}};
 
     // The first path.
     std::vector<Vector2> GetPoints() const;

@@ -72,6 +72,12 @@ void Rigidbody2D::OnDisable() {
     }
 }
 
+void Rigidbody2D::OnTransformChanged() {
+    if (physics_) {
+        physics_->Queue(*this);
+    }
+}
+
 void Rigidbody2D::SetIsKinematic(bool kinematic) {
     bodyType = kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
 }

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/Component.hpp"
+#include "engine/ITransformListener.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/physics2d/ForceMode2D.hpp"
 #include "engine/physics2d/RigidbodyConstraints2D.hpp"
@@ -18,7 +19,7 @@ namespace engine {
 
 class PhysicsWorld2D;
 
-class Rigidbody2D : public Component {
+class Rigidbody2D : public Component, private ITransformListener {
 public:
     Rigidbody2D();
     ~Rigidbody2D() override;
@@ -76,6 +77,8 @@ public:
 
 private:
     friend class PhysicsWorld2D;
+    // Queues the body for the next sync: game code may have moved it.
+    void OnTransformChanged() override;
     void ApplyMass();
 
     PhysicsWorld2D* physics_ = nullptr;
@@ -95,6 +98,9 @@ private:
     b2Vec2 syncedPosition_{0.0f, 0.0f};
     float syncedAngle_ = 0.0f;
     TransformFingerprint placement_;
+    // In the physics' queue of bodies to sync, and the order of registration.
+    bool queued_ = false;
+    long long registration_ = 0;
     bool hasPendingMove_ = false;
     b2Vec2 pendingPosition_{0.0f, 0.0f};
     bool hasPendingRotation_ = false;

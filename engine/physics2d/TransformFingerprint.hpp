@@ -1,7 +1,7 @@
 #pragma once
 // Remembers the local placement of a transform and its parents, so the
 // physics can tell in a few comparisons that nothing moved since it last read
-// the world placement (queries re-sync every collider before they run).
+// the world placement (a queued collider may have been written an equal value).
 
 #include <array>
 #include <cstdint>

@@ -42,7 +42,7 @@ RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransf
 
 void Canvas::FitToScreen() {
     RectTransform* rt = GetRectTransform();
-    if (!rt || !IsRootCanvas()) return;
+    if (!rt || !IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     const float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const float w = static_cast<float>(Screen::width);
     const float h = static_cast<float>(Screen::height);

@@ -1,10 +1,13 @@
 #pragma once
-// Root of a user-interface tree. Only screen-space overlay is drawn and hit
-// tested: other render modes are laid out as overlays too. A root canvas
-// covers the screen: its rectangle is the screen divided by scaleFactor, and
-// its scale is scaleFactor, so its children's world positions are pixels.
+// Root of a user-interface tree. A screen-space root canvas covers the
+// screen: its rectangle is the screen divided by scaleFactor, and its scale is
+// scaleFactor, so its children's world positions are pixels (the camera mode
+// is laid out as an overlay too). A world-space canvas keeps the placement,
+// size and scale it was given, in world units: it is drawn through the main
+// camera and takes no pointer hits.
 
 #include "engine/Behaviour.hpp"
+#include "engine/InstanceRegistry.hpp"
 
 namespace engine {
 
@@ -27,9 +30,14 @@ public:
     bool IsRootCanvas() const;
     // The root canvas above this one (itself when it is a root).
     Canvas* GetRootCanvas();
-    // Places a root canvas over the whole screen (done every frame, and by the hit test).
+    // Places a screen-space root canvas over the whole screen (done every frame, and by the hit test).
     void FitToScreen();
     RectTransform* GetRectTransform() const;
+    // What FindObjectsOfType<Canvas>() finds, without walking every object.
+    static std::vector<Canvas*> FindAll() { return InstanceRegistry<Canvas>::Found(); }
+
+private:
+    InstanceRegistry<Canvas>::Entry registryEntry_{this};
 };
 
 } // namespace engine

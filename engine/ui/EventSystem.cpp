@@ -26,20 +26,26 @@ struct Candidate {
 
 void Collect(GameObject& object, int sortingOrder, Vector2 point, int& depth, std::vector<Candidate>& out) {
     if (!object.IsActiveInHierarchy()) return;
-    if (auto* nested = object.GetComponent<Canvas>(); nested && nested->overrideSorting && nested->IsEnabled())
-        sortingOrder = nested->sortingOrder;
-    for (Graphic* g : object.GetComponents<Graphic>()) {
+    // One pass over the components; the first canvas, wherever it sits, sets the sorting of them all.
+    const std::size_t first = out.size();
+    Canvas* nested = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!nested)
+            if ((nested = dynamic_cast<Canvas*>(component.get()))) continue;
+        auto* g = dynamic_cast<Graphic*>(component.get());
+        if (!g) continue;
         const int myDepth = depth++;
         if (!g->IsHitBy(point)) continue;
         Candidate c;
         c.result.gameObject = &object;
         c.result.module = g;
         c.result.layer = object.layer;
-        c.result.sortingOrder = sortingOrder;
         c.result.depth = myDepth;
         c.result.screenPosition = point;
         out.push_back(c);
     }
+    if (nested && nested->overrideSorting && nested->IsEnabled()) sortingOrder = nested->sortingOrder;
+    for (std::size_t i = first; i < out.size(); ++i) out[i].result.sortingOrder = sortingOrder;
     for (Transform* child : object.transform->Children()) Collect(*child->gameObject, sortingOrder, point, depth, out);
 }
 
@@ -53,8 +59,9 @@ std::vector<GameObject*> Chain(GameObject* o) {
 std::vector<RaycastResult> EventSystem::RaycastGraphics(Vector2 point) {
     std::vector<Candidate> found;
     int depth = 0;
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>(false)) {
+    for (Canvas* canvas : Canvas::FindAll()) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        if (canvas->renderMode == RenderMode::WorldSpace) continue;
         canvas->FitToScreen();
         Collect(*canvas->gameObject, canvas->sortingOrder, point, depth, found);
     }

@@ -23,11 +23,13 @@ RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTrans
 
 bool Graphic::IsHitBy(Vector2 screenPoint) const {
     if (!raycastTarget || !IsActiveAndEnabled()) return false;
+    // The rectangle first: most graphics are not under the point, and the
+    // canvas and group checks walk every parent.
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !rt->ContainsScreenPoint(screenPoint)) return false;
     Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActiveAndEnabled()) return false;
-    if (!CanvasGroup::BlocksRaycasts(*gameObject)) return false;
-    RectTransform* rt = GetRectTransform();
-    return rt && rt->ContainsScreenPoint(screenPoint);
+    return CanvasGroup::BlocksRaycasts(*gameObject);
 }
 
 } // namespace engine

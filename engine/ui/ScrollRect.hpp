@@ -25,6 +25,8 @@ public:
     bool vertical = true;
     Ref<Scrollbar> verticalScrollbar;
     Event<Vector2> onValueChanged;
+    // Screen pixels per second the content moves.
+    Vector2 velocity;
 
     // (0, 0) shows the content's lower-left end, (1, 1) its upper-right end.
     Vector2 GetNormalizedPosition() const;
@@ -38,6 +40,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void Update() override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;

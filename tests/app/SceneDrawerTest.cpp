@@ -189,6 +189,38 @@ TEST_F(SceneDrawerTest, UiImagesDrawInScreenPixelsWithTheirFillAmount) {
     EXPECT_EQ(At(150, 75), kBlack);
 }
 
+TEST_F(SceneDrawerTest, WorldSpaceCanvasesDrawThroughTheCamera) {
+    MakeCamera({1.0f, 0.0f, -10.0f}, engine::Color::black);
+    engine::GameObject* canvasObject = Create("HealthBar_Canvas");
+    auto* canvasRect = canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    // 200 x 100 canvas units at a hundredth: 2 x 1 world units around (3, 1).
+    canvasRect->sizeDelta = {200.0f, 100.0f};
+    canvasObject->transform->SetLocalScale({0.01f, 0.01f, 1.0f});
+    canvasObject->transform->SetPosition({3.0f, 1.0f, 0.0f});
+    engine::GameObject* bar = Create("FullHealthBig");
+    auto* rt = bar->AddComponent<engine::RectTransform>();
+    bar->transform->SetParent(canvasObject->transform, false);
+    rt->anchorMin = {0.0f, 0.0f};
+    rt->anchorMax = {1.0f, 1.0f};
+    rt->sizeDelta = {0.0f, 0.0f};
+    rt->SetAnchoredPosition({0.0f, 0.0f});
+    auto* image = bar->AddComponent<engine::Image>();
+    image->color = engine::Color::red;
+    image->type = engine::Image::Type::Filled;
+    image->fillMethod = engine::Image::FillMethod::Horizontal;
+    image->fillAmount = 0.5f;
+    Step(1);
+    SceneDrawer drawer;
+    drawer.showColliders = false;
+    Shoot(drawer);
+    // World x 2..4, y 0.5..1.5 seen from x = 1: pixels x 110..130, rows 35..45; half filled.
+    EXPECT_EQ(At(115, 40), kRed);
+    EXPECT_EQ(At(125, 40), kBlack);
+    EXPECT_EQ(At(105, 40), kBlack);
+    EXPECT_EQ(At(115, 30), kBlack);
+}
+
 TEST_F(SceneDrawerTest, LabelsAreDrawnInsideTheirRectangle) {
     MakeCamera({0.0f, 0.0f, -10.0f}, engine::Color::black);
     engine::GameObject* canvasObject = Create("Canvas");

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "account/LevelLoaderStandIn.hpp"
 #include "account/QuestionScript.hpp"
+#include "levels/flow/LevelLoader.hpp"
 #include "account/record/AccountFixture.hpp"
 #include "engine/content/TypeRegistry.hpp"
 #include "engine/ui/Text.hpp"
@@ -141,8 +141,7 @@ TEST_F(QuestionScriptTest, OneSurveyKeptAcrossScenesAndItsResultSubmitted) {
     EXPECT_EQ(QuestionScript::Instance(), survey);
     EXPECT_FALSE(second) << "a later copy destroys its own object";
 
-    UseLevelLoaderStandIn();
-    engine::TypeRegistry::Find("LevelLoader")->addComponent(*Create("LevelLoader"));
+    Create("LevelLoader")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
     SignIn();
     survey->Question6Text = "Fun";
     survey->CallOperation("SurveySaver");

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "../LevelLoaderStandIn.hpp"
 #include "StoreTestSupport.hpp"
 #include "account/CurrencyManager.hpp"
+#include "levels/flow/LevelLoader.hpp"
 #include "core/player/IExperienceLevel.hpp"
 
 namespace {
@@ -23,10 +23,8 @@ class IdleIncomeTest : public sync_test::SyncFixture {
 protected:
     void SetUp() override {
         SyncFixture::SetUp();
-        if (!account_test::UseLevelLoaderStandIn()) {
-            GTEST_SKIP() << "the real LevelLoader is linked; the idle income needs a menu scene from it";
-        }
-        Create("LevelLoader")->AddComponent<account_test::LevelLoaderStandIn>();
+        // A loader that has loaded nothing reports the menu, where idle income runs.
+        Create("LevelLoader")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
         engine::GameObject* gameManager = Create("GameManager");
         gameManager->tag = "GameManager";
         player = gameManager->AddComponent<PlayerLevel>();

@@ -36,14 +36,14 @@ int PlayOneRun(const std::filesystem::path& folder, bool play) {
     platform::EmbeddedBackend backend(EmbeddedSettings(folder));
     platform::BackendClient::Install(&backend);
     auto* store = world.CreateGameObject("ClientUserDataManager")->AddComponent<ClientUserDataManager>();
-    auto* levels = world.CreateGameObject("LevelSaveData")->AddComponent<LevelListStandIn>();
-    levels->MakeLevels(SyncData::VALUE::MAX_LEVEL_COUNT);
+    auto* levels = world.CreateGameObject("LevelSaveData")->AddComponent<LevelSaveData>();
+    MakeLevels(*levels, SyncData::VALUE::MAX_LEVEL_COUNT);
     SignInOnDevice(backend, store, pump);
     SyncDataManager::SyncAll();
     int done = std::stoi(CacheManager::Load(StepsDone, "0"));
     for (; play && done < Steps; ++done) {
         if (done < CompletableLevels) {
-            levels->Level(done + 1).rating = RatingOf(done);
+            Rate(*levels, done + 1, RatingOf(done));
             SyncDataManager::UploadLevelCompleteProgress(done + 1);
             SyncDataManager::UploadeLevelUnlockProgress(done + 2);
             pump.Step();

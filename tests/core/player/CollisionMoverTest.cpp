@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.hpp"
-#include "engine/content/TypeBuilder.hpp"
+#include "support/EnemyStandIn.hpp"
 
 namespace playertest {
 namespace {
@@ -146,24 +146,12 @@ TEST_F(CollisionMoverTest, WallTaggedPlatformIsPassedVerticallyButBlocksSideways
     EXPECT_TRUE(p->collisions.right);
 }
 
-// The least an enemy needs to be slammed: the enemy base's name and its damage operation.
-class SlamTarget : public engine::Behaviour {
-public:
-    std::vector<float> hits;
-    void Awake() override {
-        RegisterOperation("TakeDamage", [this](const engine::OperationArgument& a) { hits.push_back(a.real); });
-    }
-};
-
 TEST_F(CollisionMoverTest, EnemyBelowStopsTheFallAndAnAirSlamHitsItOnce) {
-    static const bool ours = !engine::TypeRegistry::Find("BaseEnemyScript");
-    if (!ours) GTEST_SKIP() << "the real enemy base is linked; the enemy tests cover the slam";
-    [[maybe_unused]] static const auto registration = engine::Register<SlamTarget>("BaseEnemyScript");
     engine::GameObject* enemy = Create("Enemy");
     enemy->layer = Layer("Monsters");
     enemy->transform->SetPosition({0.0f, -0.5f, 0.0f});
     enemy->AddComponent<engine::BoxCollider2D>()->size = {2.0f, 1.0f};
-    auto* target = enemy->AddComponent<SlamTarget>();
+    auto* target = enemy->AddComponent<support::EnemyStandIn>();
     PlayerController* p = Player({0.0f, 1.0f});
     StepFixed();
     p->_isSlamming = true;
@@ -177,7 +165,9 @@ TEST_F(CollisionMoverTest, EnemyBelowStopsTheFallAndAnAirSlamHitsItOnce) {
         ASSERT_TRUE(p->collisions.below);
     }
     EXPECT_FLOAT_EQ(Feet(p), rest) << "stands on the enemy";
-    EXPECT_EQ(target->hits, std::vector<float>{50.0f});
+    ASSERT_EQ(target->hits.size(), 1u);
+    EXPECT_FLOAT_EQ(target->hits[0].amount, 50.0f);
+    EXPECT_EQ(target->hits[0].giver, nullptr) << "a slam passes no source";
     EXPECT_FALSE(p->_isSlamming);
 }
 

@@ -7,11 +7,14 @@
 
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/PolygonCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/resources/Resources.hpp"
+#include "support/EnemyStandIn.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace playertest {
@@ -79,6 +82,23 @@ protected:
         player->horizontalRayCount = rays;
         player->verticalRayCount = rays;
         return player;
+    }
+    // The authored player (content/templates/Player: 0.8 x 1.8 box, model animator, gun
+    // particles, dash hit box), feet at `feet`.
+    PlayerController* ContentPlayer(engine::Vector2 feet) {
+        auto authored = engine::Resources::Load<engine::ObjectTemplate>("templates/Player");
+        engine::GameObject* go =
+            engine::Instantiate(authored, {feet.x, feet.y + 0.9f, 0.0f}, engine::Quaternion::identity);
+        return go ? go->GetComponent<PlayerController>() : nullptr;
+    }
+    // An enemy stand-in: a box on "Monsters" centred at `center`.
+    support::EnemyStandIn* Enemy(engine::Vector2 center, engine::Vector2 size = {1.0f, 1.0f}) {
+        engine::GameObject* go = Create("Enemy");
+        go->layer = Layer("Monsters");
+        go->tag = "Enemy";
+        go->transform->SetPosition({center.x, center.y, 0.0f});
+        go->AddComponent<engine::BoxCollider2D>()->size = size;
+        return go->AddComponent<support::EnemyStandIn>();
     }
     static float Feet(const PlayerController* p) { return p->transform->GetPosition().y - 1.0f; }
     static float X(const PlayerController* p) { return p->transform->GetPosition().x; }

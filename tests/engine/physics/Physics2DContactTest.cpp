@@ -196,6 +196,23 @@ TEST_F(Physics2DContactTest, ContactsReachDisabledBehavioursAndTheBodysObject) {
     EXPECT_EQ(Count(events, "root.OnTriggerEnter2D:zone"), 1);
 }
 
+TEST_F(Physics2DContactTest, AChildSwitchedOnRightAfterItsBodyMovedSitsWhereItIs) {
+    // A dash: the body's object jumps by its transform and a hit box child switches on at once.
+    auto* far = StaticBox("far", {7.5f, 0.0f});
+    Record(far->gameObject, events);
+    GameObject* root = Create("root", {0.0f, 0.0f, 0.0f});
+    root->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+    GameObject* hitBox = Create("hitBox");
+    hitBox->SetActive(false);
+    hitBox->transform->SetParent(root->transform, false);
+    hitBox->AddComponent<BoxCollider2D>()->isTrigger = true;
+    StepFixed();
+    root->transform->SetPosition({7.5f, 0.0f, 0.0f});
+    hitBox->SetActive(true);
+    StepFixed();
+    EXPECT_EQ(events, std::vector<std::string>{"far.OnTriggerEnter2D:hitBox"});
+}
+
 // Destroys or disables things from inside its callbacks.
 class Vandal : public Behaviour {
 public:

@@ -1,0 +1,7 @@
+#include "GunStandIn.hpp"
+
+namespace support {
+
+float GunStandIn::GetDamageMultiplier(engine::Vector3 /*attackerPosition*/) const { return multiplier; }
+
+} // namespace support
