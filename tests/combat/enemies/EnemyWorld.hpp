@@ -64,6 +64,7 @@ protected:
         go->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
         go->AddComponent<engine::BoxCollider2D>()->size = engine::Vector2(1.0f, 2.0f);
         auto* player = go->AddComponent<PlayerController>();
+        player->collisionMask = engine::LayerMask::GetMask("3DObject");
         player->health = 100.0f;
         return player;
     }
