@@ -17,6 +17,10 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/prefs/ProtectedStore.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "levels/flow/GameLevelsContainer.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
+#include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -605,8 +609,8 @@ void ClientUserDataManager::CloudCompleteSurvey() {
     client->ExecuteCloudScript(request, onSuccess, onError);
 }
 
-void ClientUserDataManager::CloseObjectOf(std::string_view typeName) {
-    if (engine::Component* component = ComponentLookup::FindInWorld(typeName)) {
+void ClientUserDataManager::CloseObjectOf(engine::Component* component, std::string_view typeName) {
+    if (component) {
         Destroy(component->gameObject);
     } else {
         LogHeader("No " + std::string(typeName) + " to close.");
@@ -618,16 +622,13 @@ void ClientUserDataManager::LogOut() {
     for (const char* key : {AnonymouslyLogInToken, SocialNetworkTokenStore, GamesServiceAuthKeyStore}) {
         if (store.HasKey(key)) store.DeleteKey(key);
     }
-    // Seam: LevelLoader::Instance()'s object, destroyed directly once the level flow exists.
-    CloseObjectOf("LevelLoader");
+    CloseObjectOf(LevelLoader::Instance(), "LevelLoader");
     // Seam: ClientLevelLoader::Instance()'s object, destroyed directly once match loading exists.
-    CloseObjectOf("ClientLevelLoader");
+    CloseObjectOf(ComponentLookup::FindInWorld("ClientLevelLoader"), "ClientLevelLoader");
     // Seam: GlobalClientManager::Instance()'s object, destroyed directly once the server connection exists.
-    CloseObjectOf("GlobalClientManager");
-    // Seam: GameManager::Instance()'s object, destroyed directly once the game manager exists.
-    CloseObjectOf("GameManager");
-    // Seam: GamePlayUI::Instance()'s object, destroyed directly once the in-game canvas exists.
-    CloseObjectOf("GamePlayUI");
+    CloseObjectOf(ComponentLookup::FindInWorld("GlobalClientManager"), "GlobalClientManager");
+    CloseObjectOf(GameManager::Instance(), "GameManager");
+    CloseObjectOf(GamePlayUI::Instance(), "GamePlayUI");
 
     // The next sign-in must wait for its own record and bind its own cache file.
     StopAllCoroutines();

@@ -34,6 +34,7 @@
 namespace Tallowick::Wrenfall {
 
 class ClientConnectionStatus;
+class GameLevelsContainer;
 class MultiplayerErrorPanel;
 class PlayerController;
 
@@ -67,8 +68,8 @@ public:
     static std::string AppVersion();
 
     // Fields in the game's order, with their initial values.
-    // Seam: GameLevelsContainer once the level flow exists; read only by the story menu.
-    std::shared_ptr<engine::ScriptableObject> levelsContainer;
+    // The story menu's level names; read by the name-based menu loader and its level selection.
+    std::shared_ptr<GameLevelsContainer> levelsContainer;
     bool isUserDataReady = false;
     bool isUserInventoryReady = false;
     bool isTitleDataReady = false;
@@ -181,7 +182,8 @@ private:
     std::optional<RecordFields> FieldsOf(const std::string& key);
     void QueueRecordWrite(const std::string& key, const std::string& text);
     void OnRecordWritten(const CacheManager::JournalEntry& entry);
-    void CloseObjectOf(std::string_view typeName);
+    // Destroys the component's object; logs when there is none.
+    void CloseObjectOf(engine::Component* component, std::string_view typeName);
     void ModifyCurrency(const char* code, std::int32_t value);
     void ResetRecord();
     engine::Routine LoadTheFinalMainMenuWhenGettingDataRoutine();

@@ -7,11 +7,11 @@
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/IExperienceLevel.hpp"
 #include "core/player/IPlayerStats.hpp"
-#include "core/player/ISceneTypeSource.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "levels/flow/LevelLoader.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -41,9 +41,9 @@ void CurrencyManager::onCoinsUpdate(float, float) {}
 void CurrencyManager::Start() {
     // The backend balances, once the record has loaded.
     SyncDataManager::CacheCurrency();
-    // Seams: StatsTracker, LevelLoader and the experience levels, by type once they exist.
+    // Seams: StatsTracker and the experience levels, by type once they exist.
     _stats = FindImplementing<IPlayerStats>(*gameObject);
-    _levelLoader = ComponentLookup::FindInWorld("LevelLoader");
+    _levelLoader = LevelLoader::Instance();
     if (!levels) levels = FindImplementing<IExperienceLevel>(*gameObject);
 
     CoinsAdded.AddListener([this](float total, float added) { onCoinsUpdate(total, added); });
@@ -54,8 +54,7 @@ void CurrencyManager::Start() {
 void CurrencyManager::Update() {
     // Seam: ClientGameManager::Instance once the match coordinator exists.
     if (!Enabled || ComponentLookup::FindInWorld("ClientGameManager") || !_levelLoader) return;
-    const auto* sceneType = dynamic_cast<const ISceneTypeSource*>(_levelLoader.Get());
-    if (!EnableInLevels && sceneType && sceneType->CurrentSceneType() == Enumerators::SceneType::LEVEL) return;
+    if (!EnableInLevels && _levelLoader->GetCurrentSceneType() == Enumerators::SceneType::LEVEL) return;
 
     _timeSinceCoinReset += engine::Time::deltaTime;
     if (_timeSinceCoinReset < receiveCoinsEvery) return;

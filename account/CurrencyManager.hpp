@@ -8,6 +8,8 @@
 
 namespace Tallowick::Wrenfall {
 
+class LevelLoader;
+
 class CurrencyManager : public engine::Behaviour {
 public:
     // (totalCoins, coinsAdded)
@@ -28,7 +30,7 @@ public:
     // Raised on every coin change with (stored coins, value written).
     engine::Event<float, float> CoinsAdded;
     engine::Ref<engine::Component> _stats;
-    engine::Ref<engine::Component> _levelLoader;
+    engine::Ref<LevelLoader> _levelLoader;
     float _coins = 0.0f;
     float _gems = 0.0f;
 

@@ -8,14 +8,14 @@
 
 #include "account/ClientUserDataManager.hpp"
 #include "account/CurrencyManager.hpp"
-#include "account/ILevelList.hpp"
-#include "account/ILevelMap.hpp"
 #include "account/SyncData.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/NumberText.hpp"
 #include "engine/Routine.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSaveData.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -28,17 +28,17 @@ void LogError(const std::string& text) { engine::Debug::LogError(SyncDataManager
 
 ClientUserDataManager* Store() { return ClientUserDataManager::Instance(); }
 
-// Seam: GameManager::Instance() once the game manager exists; its object carries the currency manager.
+// The running game's currency manager sits on the game manager's object.
 CurrencyManager* FindCurrencyManager() {
-    engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager");
-    return gameManager ? gameManager->GetComponent<CurrencyManager>() : nullptr;
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetComponent<CurrencyManager>() : nullptr;
 }
 
-// Seam: LevelLoader::Instance() once the story-level loader exists.
-engine::Component* FindLevelLoader() { return ComponentLookup::FindInWorld("LevelLoader"); }
-
-// Seam: LevelSaveData::Instance() once the level list exists.
-ILevelList* FindLevelList() { return dynamic_cast<ILevelList*>(ComponentLookup::FindInWorld("LevelSaveData")); }
+// A rating that is not 0 to 3 (a completion character that is no digit) cannot be uploaded.
+bool Uploadable(const std::shared_ptr<Level>& level) {
+    const int rating = level ? static_cast<int>(level->GetRating()) : -1;
+    return rating >= 0 && rating <= 3;
+}
 
 // Runs the work on the record store once the record has loaded; ends with the store's object.
 engine::Routine WhenServerReady(std::function<void()> work) {
@@ -146,13 +146,13 @@ void SyncDataManager::UploadLoadout() {
 }
 
 void SyncDataManager::CacheLevelProgress() {
-    if (!Store() || !FindLevelLoader()) {
+    if (!Store() || !LevelLoader::Instance()) {
         LogError("Error Caching Level Progress...");
         return;
     }
     LogInfo("Caching Level Progress...");
     StartOnStore([] {
-        ILevelList* list = FindLevelList();
+        LevelSaveData* list = LevelSaveData::Instance();
         if (!list) {
             LogError("No level list to fill from the level progress");
             return;
@@ -161,50 +161,53 @@ void SyncDataManager::CacheLevelProgress() {
             CurrentProgress(SyncData::KEY::PLAYER_LEVEL_PROGRESS_UNLOCK, Store()->LevelUnlockedData);
         const std::string complete =
             CurrentProgress(SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE, Store()->LevelCompletedData);
-        const int count = list->LevelCount();
-        if (unlock.size() < static_cast<std::size_t>(count) || complete.size() < static_cast<std::size_t>(count)) {
+        const std::vector<std::shared_ptr<Level>> levels = list->Levels;
+        const int count = static_cast<int>(levels.size());
+        if (unlock.size() < levels.size() || complete.size() < levels.size()) {
             LogError("Level progress is shorter than the level list (or was not read); nothing changed");
             return;
         }
         for (int i = 0; i < count; ++i) {
             const auto at = static_cast<std::size_t>(i);
-            list->SetLevelAt(i, {i + 1, SyncData::IsUnlocked(unlock[at]), SyncData::Rating(complete[at])});
+            Level& level = *levels[at];
+            level.SetId(i + 1);
+            level.SetUnlocked(SyncData::IsUnlocked(unlock[at]));
+            level.SetRating(static_cast<Enumerators::LevelRating>(SyncData::Rating(complete[at])));
         }
-        for (int i = 0; i < count; ++i)
-            engine::Debug::Log("level element is Level " + std::to_string(list->LevelAt(i).ID));
+        for (const auto& level : levels) engine::Debug::Log("level element is " + level->ToString());
         for (int id = 1; id <= count; ++id) {
-            engine::Debug::Log(
-                engine::NumberText::Format("Unlock level {0} / {1}: {2}", id, count, list->LevelAt(id - 1).unlocked));
+            engine::Debug::Log(engine::NumberText::Format("Unlock level {0} / {1}: {2}", id, count,
+                                                          levels[static_cast<std::size_t>(id - 1)]->GetUnlocked()));
         }
         CacheManager::Save(SyncData::KEY::PLAYER_LEVEL_PROGRESS_UNLOCK, unlock);
         CacheManager::Save(SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE, complete);
         CacheManager::SaveFile();
-        if (auto* map = dynamic_cast<ILevelMap*>(FindLevelLoader())) map->RefreshLevelMap();
+        if (LevelLoader* loader = LevelLoader::Instance()) loader->RefreshLevelMap();
     });
 }
 
 void SyncDataManager::UploadLevelProgress() {
-    if (!Store() || !FindLevelLoader()) {
+    if (!Store() || !LevelLoader::Instance()) {
         LogError("Error Uploading Level Progress...");
         return;
     }
     LogInfo("Uploading Level Unlock & Complete Progress - All Levels...");
     StartOnStore([] {
-        ILevelList* list = FindLevelList();
+        LevelSaveData* list = LevelSaveData::Instance();
         if (!list) {
             LogError("No level list to upload the level progress from");
             return;
         }
         std::string unlock;
         std::string complete;
-        for (int id = 1; id <= list->LevelCount(); ++id) {
-            std::optional<ILevelList::LevelState> level = list->FindLevel(id);
-            if (!level || level->rating < 0 || level->rating > 3) {
+        for (int id = 1; id <= static_cast<int>(list->Levels.size()); ++id) {
+            std::shared_ptr<Level> level = (*list)[id];
+            if (!Uploadable(level)) {
                 LogError("Level " + std::to_string(id) + " has no rating to upload; nothing changed");
                 return;
             }
-            unlock += level->unlocked ? '1' : '0';
-            complete += std::to_string(level->rating);
+            unlock += level->GetUnlocked() ? '1' : '0';
+            complete += std::to_string(static_cast<int>(level->GetRating()));
         }
         CacheManager::Save(SyncData::KEY::PLAYER_LEVEL_PROGRESS_UNLOCK, unlock);
         CacheManager::Save(SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE, complete);
@@ -219,14 +222,15 @@ void SyncDataManager::UploadLevelCompleteProgress(int levelID) {
     }
     LogInfo("Uploading Level Complete Progress - Single Level...");
     StartOnStore([levelID] {
-        ILevelList* list = FindLevelList();
-        std::optional<ILevelList::LevelState> level = list ? list->FindLevel(levelID) : std::nullopt;
-        if (!level || level->rating < 0 || level->rating > 3) {
+        LevelSaveData* list = LevelSaveData::Instance();
+        std::shared_ptr<Level> level = list ? (*list)[levelID] : nullptr;
+        if (!Uploadable(level)) {
             LogError("Level " + std::to_string(levelID) + " has no rating to upload; nothing changed");
             return;
         }
         ChangeOneLevel(SyncData::KEY::PLAYER_LEVEL_PROGRESS_COMPLETE, Store()->LevelCompletedData, levelID,
-                       static_cast<char>('0' + level->rating), &ClientUserDataManager::SetLevelCompleted);
+                       static_cast<char>('0' + static_cast<int>(level->GetRating())),
+                       &ClientUserDataManager::SetLevelCompleted);
     });
 }
 
@@ -294,7 +298,7 @@ void SyncDataManager::UploadCurrency() {
 }
 
 void SyncDataManager::SubmitSurvey(const std::string& text) {
-    if (!Store() || !FindLevelLoader()) {
+    if (!Store() || !LevelLoader::Instance()) {
         LogError("Error Submitting...");
         return;
     }

@@ -24,6 +24,7 @@ void WindowRunner::Close() {
     renderer_ = nullptr;
     window_ = nullptr;
     videoStarted_ = false;
+    engine::Application::browser = nullptr;
 }
 
 bool WindowRunner::Open(const char* title) {
@@ -52,6 +53,8 @@ bool WindowRunner::Open(const char* title) {
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Resized(defaultWidth, defaultHeight);
     fullScreen_ = engine::Screen::fullScreen = false;
+    // SDL starts the desktop's URL handler directly with the address as one argument, no shell.
+    engine::Application::browser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
     const char* driver = SDL_GetCurrentVideoDriver();
     engine::Debug::Log(std::string("wrenfall: window open (") + (driver ? driver : "unknown") + " video, " +
                        (vsync_ ? "vertical sync" : "paced at the target frame rate") + ")");

@@ -43,6 +43,8 @@ bool ComponentLookup::IsA(const engine::Component& component, std::string_view t
 }
 
 engine::Component* ComponentLookup::Find(const engine::GameObject& object, std::string_view typeName) {
+    // Only registered names can match; most seams ask for classes not built yet.
+    if (!engine::TypeRegistry::Find(typeName)) return nullptr;
     for (engine::Component* component : object.GetComponents<engine::Component>()) {
         if (IsA(*component, typeName)) return component;
     }
@@ -51,7 +53,7 @@ engine::Component* ComponentLookup::Find(const engine::GameObject& object, std::
 
 engine::Component* ComponentLookup::FindInWorld(std::string_view typeName) {
     engine::World* world = engine::World::Current();
-    if (!world) return nullptr;
+    if (!world || !engine::TypeRegistry::Find(typeName)) return nullptr;
     engine::Component* found = nullptr;
     world->ForEachGameObject([&](engine::GameObject& o) {
         if (found || o.IsUnderConstruction() || !o.IsActiveInHierarchy()) return;

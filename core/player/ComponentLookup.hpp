@@ -1,9 +1,9 @@
 #pragma once
 // Finds collaborators by their registered type name (the class or one of its
-// registered bases). A seam only, for classes not built yet (the end flag,
-// spike hazards, the enemy base, the networked character, the level loader,
-// the in-game canvas, the game manager, the emblems): each call goes once that
-// class exists and is called by its type.
+// registered bases). A seam only, for classes not built yet (spike hazards,
+// the enemy base, the networked character, the emblems, the player finder,
+// the match classes, the save file's object identity): each call goes once
+// that class exists and is called by its type.
 
 #include <string_view>
 

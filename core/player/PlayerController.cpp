@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/player/ComponentLookup.hpp"
 #include "account/CurrencyManager.hpp"
 #include "audio/SoundManager.hpp"
+#include "core/player/ComponentLookup.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "core/player/IWeaponSwapState.hpp"
 #include "core/player/PlayerAnimation.hpp"
@@ -26,6 +26,9 @@
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
+#include "levels/flow/LevelLoader.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -180,8 +183,7 @@ void PlayerController::Start() {
     health5SecondsAgo = health10SecondsAgo = health;
     StartCoroutine(HealthSnapshots());
 
-    // Seam: GetComponent<LevelLoader>() once the level loader exists.
-    if (!ComponentLookup::Has(*gameObject, "LevelLoader")) {
+    if (!GetComponent<LevelLoader>()) {
         FindGameobjects();
     }
 
@@ -212,19 +214,16 @@ void PlayerController::Start() {
 }
 
 void PlayerController::FindGameobjects() {
-    // Seam: FindObjectOfType<GamePlayUI>() and its ShowUI once the in-game canvas exists.
-    if (engine::Component* canvas = ComponentLookup::FindInWorld("GamePlayUI")) {
+    if (GamePlayUI* canvas = FindObjectOfType<GamePlayUI>()) {
         gameplayUI = canvas->gameObject;
-        canvas->CallOperation("ShowUI");
+        canvas->ShowUI();
         if (engine::GameObject* loader = engine::GameObject::Find("LevelLoader 1")) {
             loader->SetActive(false);
         }
     } else if (gameplayUIPrefab) {
         engine::GameObject* made = engine::Instantiate(gameplayUIPrefab);
         gameplayUI = made;
-        if (engine::Component* canvasMade = made ? ComponentLookup::Find(*made, "GamePlayUI") : nullptr) {
-            canvasMade->CallOperation("ShowUI");
-        }
+        if (GamePlayUI* canvasMade = made ? made->GetComponent<GamePlayUI>() : nullptr) canvasMade->ShowUI();
     } else {
         engine::Debug::Log("No in-game canvas and no gameplayUIPrefab; playing without the HUD");
     }
@@ -536,9 +535,9 @@ void PlayerController::GetSetHealth(float value) {
 
 void PlayerController::Death() {
     engine::GameObject* gameManagerObject = engine::GameObject::FindWithTag("GameManager");
-    // Seam: GetComponent<GameManager>() once the game manager exists.
-    engine::Component* gameManager = gameManagerObject ? ComponentLookup::Find(*gameManagerObject, "GameManager") : nullptr;
-    if (!gameManager || !gameManager->CallOperation("DeathScreen")) {
+    if (GameManager* gameManager = gameManagerObject ? gameManagerObject->GetComponent<GameManager>() : nullptr) {
+        gameManager->DeathScreen();
+    } else {
         engine::Debug::Log("No GameManager In Scene!");
     }
     PlayerAnimation::Follow(_vCam.Get(), nullptr);
@@ -571,8 +570,8 @@ void PlayerController::HandleDash() {
     Move(Vector3(GetIsFlipped() ? -dashSpeed : dashSpeed, 0.0f, 0.0f));
     if (_dashHitBox) _dashHitBox->SetActive(true);
     if (canDash && dashEffect) {
-        if (engine::GameObject* effect = engine::Instantiate(dashEffect, transform->GetPosition(),
-                                                             engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
+        if (engine::GameObject* effect = engine::Instantiate(
+                dashEffect, transform->GetPosition(), engine::Quaternion::Euler(0.0f, -90.0f, 0.0f), transform)) {
             Destroy(effect, startDashTime);
         }
     }
@@ -588,8 +587,8 @@ void PlayerController::ResetAnimations() {
     AnimResetTrigger("Idle");
     AnimResetTrigger("BalloonGrab");
     AnimResetTrigger(Mapped("Spin"));
-    for (const char* trigger : {"Jump", "Flip", "SwingRight", "SwingLeft", "Slide", "LandOnGround", "Fall",
-                                "CrashLanding"}) {
+    for (const char* trigger :
+         {"Jump", "Flip", "SwingRight", "SwingLeft", "Slide", "LandOnGround", "Fall", "CrashLanding"}) {
         AnimResetTrigger(trigger);
     }
     AnimSetBool(Mapped("SpinBool"), false);
@@ -617,6 +616,14 @@ void PlayerController::StopJumpTrails() {
 }
 
 void PlayerController::PlayAirSlamEffect() { MakeEffect(playerFallEffect, fallTransform.Get(), paralyzedTime); }
+
+void PlayerController::DisableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+}
+
+void PlayerController::EnableBoxCollider() {
+    if (auto* box = boxCollider2D ? boxCollider2D.Get() : GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
+}
 
 engine::Animator* PlayerController::GetSetAnimator() const { return animatorReference.Get(); }
 void PlayerController::GetSetAnimator(engine::Animator* animator) { animatorReference = animator; }
@@ -665,16 +672,16 @@ void PlayerController::AnimResetTrigger(std::string_view name) {
 }
 
 void PlayerController::JumpButtonTrigger(std::string_view trigger) {
-    if (!gameplayUI) return;
-    // Seam: the GamePlayUI jump button's animator, called directly once the canvas exists.
-    if (engine::Component* canvas = ComponentLookup::Find(*gameplayUI, "GamePlayUI")) {
-        canvas->CallOperation("JumpButtonTrigger", engine::OperationArgument(std::string(trigger)));
-    }
+    GamePlayUI* canvas = gameplayUI ? gameplayUI->GetComponent<GamePlayUI>() : nullptr;
+    if (canvas && canvas->jump)
+        PlayerAnimation::SetTrigger(PlayerAnimation::AnimatorOn(canvas->jump->gameObject).Get(), trigger);
 }
 
 // The networked character overrides the story one; until it exists this asks by name (seam:
 // ClientPlayerController overrides a virtual instead).
-bool PlayerController::HasNetworkedVariant() const { return ComponentLookup::Has(*gameObject, "ClientPlayerController"); }
+bool PlayerController::HasNetworkedVariant() const {
+    return ComponentLookup::Has(*gameObject, "ClientPlayerController");
+}
 
 void PlayerController::PlayJumpVoice() {
     if (soundManagerReference) {

@@ -141,6 +141,9 @@ public:
     void DropFromBalloon();
     void AutomaticSwinging();
     void StartSpikeThruster();
+    // The collision mover's box off / on (the level end switches it off).
+    void DisableBoxCollider();
+    void EnableBoxCollider();
 
     // ---- combat
     void MeleeAirSlam();

@@ -14,6 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "levels/flow/FlagPole_Temp.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -29,9 +30,7 @@ constexpr float kPlatformEdgeReachExtra = 0.1f;
 
 // Rounded to a thousandth of a degree: a face authored at exactly the climb or descend
 // limit measures a few millionths of a degree off and would fall on the wrong side of it.
-float SlopeAngleOf(Vector2 normal) {
-    return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f;
-}
+float SlopeAngleOf(Vector2 normal) { return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f; }
 
 } // namespace
 
@@ -128,11 +127,10 @@ void PlayerController::HorizontalCollisions(Vector3& d) {
 
     if (!enemyHit) {
         float rayLength = Mathf::Abs(d.x) + skinWidth;
-        // Seam: GetComponent<FlagPole_Temp>() once the end flag exists.
         for (int i = 0; i < horizontalRayCount; ++i) {
             const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
             const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) continue;
+            if (!hit.hit || hit.object->GetComponent<FlagPole_Temp>()) continue;
 
             const float slopeAngle = SlopeAngleOf(hit.normal);
             if (i == 0 && slopeAngle <= _maxClimbAngle) {
@@ -206,7 +204,7 @@ void PlayerController::VerticalCollisions(Vector3& d) {
         for (int i = 0; i < verticalRayCount; ++i) {
             const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
             const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || hit.object->CompareTag("Wall") || ComponentLookup::Has(*hit.object, "FlagPole_Temp")) {
+            if (!hit.hit || hit.object->CompareTag("Wall") || hit.object->GetComponent<FlagPole_Temp>()) {
                 continue;
             }
             d.y = (hit.distance - skinWidth) * dirY;
@@ -228,8 +226,8 @@ void PlayerController::VerticalCollisions(Vector3& d) {
 
         if (collisions.climbingSlope) {
             const float dirX = Mathf::Sign(d.x);
-            const Vector2 origin = (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) +
-                                   Vector2::up * d.y;
+            const Vector2 origin =
+                (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) + Vector2::up * d.y;
             const RayHit hit = CastRay(origin, Vector2::right * dirX, Mathf::Abs(d.x) + skinWidth, collisionMask);
             if (hit.hit) {
                 const float slopeAngle = SlopeAngleOf(hit.normal);

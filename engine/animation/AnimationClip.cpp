@@ -88,6 +88,14 @@ bool ReadEvent(const nlohmann::ordered_json& json, float length, AnimationEvent&
         event.argument = OperationArgument(value);
         ++arguments;
     }
+    if (auto b = json.find("bool"); b != json.end()) {
+        if (!b->is_boolean()) {
+            error = "event \"" + event.functionName + "\": \"bool\" must be true or false";
+            return false;
+        }
+        event.argument = OperationArgument(b->get<bool>());
+        ++arguments;
+    }
     if (arguments > 1) {
         error = "event \"" + event.functionName + "\" takes at most one argument";
         return false;

@@ -4,7 +4,7 @@
 //   {"name": "Run", "length": 0.8, "loop": true,
 //    "events": [{"time": 0.2, "function": "AnimationEvent", "string": "Shoot"},
 //               {"normalizedTime": 1, "function": "EndMelee"}]}
-// where an event takes at most one of "string", "int" or "float" as its argument.
+// where an event takes at most one of "string", "int", "float" or "bool" as its argument.
 
 #include <memory>
 #include <string>

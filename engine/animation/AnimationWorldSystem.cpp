@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/SkeletonAnimation.hpp"
@@ -41,7 +42,8 @@ void AnimationWorldSystem::FrameUpdate(float deltaTime) {
     for (const auto& ref : animators) {
         Animator* a = ref.Get();
         if (!a || !a->IsActiveAndEnabled()) continue;
-        World::RunHook(*a, "Advance", [&] { a->Advance(deltaTime); });
+        const float step = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : deltaTime;
+        World::RunHook(*a, "Advance", [&] { a->Advance(step); });
     }
     const auto skeletons = skeletons_;
     for (const auto& ref : skeletons) {

@@ -37,11 +37,14 @@ const char* TypeName(AnimatorControllerParameterType type) {
     return "?";
 }
 
+const auto updateModes = RegisterEnum<AnimatorUpdateMode>(
+    {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
 const auto registration = Register<Animator>("Animator")
                               .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
                               .Field("applyRootMotion", &Animator::applyRootMotion)
                               .Field("speed", &Animator::speed)
-                              .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
+                              .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable)
+                              .Field("updateMode", &Animator::updateMode);
 
 } // namespace
 
@@ -49,6 +52,11 @@ int Animator::StringToHash(std::string_view name) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (unsigned char ch : name) c = crcTable[(c ^ ch) & 0xFFu] ^ (c >> 8);
     return static_cast<int>(c ^ 0xFFFFFFFFu);
+}
+
+Animator::Animator() {
+    RegisterOperation("SetTrigger", [this](const std::string& name) { SetTrigger(name); });
+    RegisterOperation("ResetTrigger", [this](const std::string& name) { ResetTrigger(name); });
 }
 
 void Animator::Awake() {

@@ -36,6 +36,10 @@ class AnimatorController;
 struct AnimatorState;
 struct AnimatorStateTransition;
 
+// Normal: game time, stopped by a time scale of 0. UnscaledTime: real time
+// (screens that animate while the game is paused).
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
 class Animator : public Behaviour {
 public:
     static constexpr float keepTime = -std::numeric_limits<float>::infinity();
@@ -47,6 +51,10 @@ public:
     // Playback rate of every layer; 0 freezes time (transitions are still taken).
     float speed = 1.0f;
     bool keepAnimatorStateOnDisable = false;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // "SetTrigger" and "ResetTrigger" (text) are callable by name, so buttons can drive screens.
+    Animator();
 
     // Stable 32-bit hash of a name (CRC-32 of its UTF-8 bytes).
     static int StringToHash(std::string_view name);

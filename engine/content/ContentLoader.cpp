@@ -121,6 +121,12 @@ public:
             else
                 for (const auto& child : entry["children"]) Build(child, object->transform, scope, path, depth);
         }
+        if (entry.contains("overrides")) {
+            if (!fromTemplate) Warn("\"overrides\" of \"" + path + "\" is not on a placed template; ignored");
+            else if (!entry["overrides"].is_array()) Warn("\"overrides\" of \"" + path + "\" is not a list; ignored");
+            else
+                for (const auto& o : entry["overrides"]) Override(o, *object, scope, path);
+        }
         return object;
     }
 
@@ -168,6 +174,56 @@ private:
         GameObject* object = Build(objectTemplate->root, parent, inner, parentPath, depth + 1);
         source_ = outerSource;
         return object;
+    }
+
+    // One object inside a placed template, found by its path of child names, takes the
+    // placing file's id, properties and component fields, as the placed root does.
+    void Override(const ContentJson& entry, GameObject& root, Scope& scope, const std::string& rootPath) {
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
+            Warn("an override under \"" + rootPath + "\" has no \"path\"; skipped");
+            return;
+        }
+        const std::string relative = entry["path"].get<std::string>();
+        GameObject* object = Descendant(root, relative);
+        const std::string path = rootPath + "/" + relative;
+        if (!object) {
+            Warn("override path \"" + path + "\" names no object of the template; skipped");
+            return;
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "path" && key != "id" && key != "components" && key != "name" && key != "tag" &&
+                key != "layer" && key != "active" && key != "transform")
+                Warn("unknown key \"" + key + "\" in the override of \"" + path + "\"; ignored");
+        }
+        if (entry.contains("id")) {
+            if (!entry["id"].is_string()) Warn("\"id\" of \"" + path + "\" is not a text; ignored");
+            else if (!scope.objects.emplace(entry["id"].get<std::string>(), object).second)
+                Warn("id \"" + entry["id"].get<std::string>() + "\" is used twice; \"" + path + "\" not named by it");
+        }
+        if (entry.contains("components")) {
+            if (!entry["components"].is_array()) Warn("\"components\" of \"" + path + "\" is not a list; ignored");
+            else AddComponents(entry["components"], *object, scope, path, true);
+        }
+        ApplyProperties(entry, *object, path);
+    }
+
+    // "a/b": the first child named a, then its first child named b.
+    static GameObject* Descendant(GameObject& root, const std::string& relative) {
+        GameObject* at = &root;
+        std::size_t start = 0;
+        while (at && start <= relative.size()) {
+            std::size_t slash = relative.find('/', start);
+            if (slash == std::string::npos) slash = relative.size();
+            const std::string name = relative.substr(start, slash - start);
+            GameObject* next = nullptr;
+            for (int i = 0; i < at->transform->ChildCount() && !next; ++i) {
+                GameObject* child = at->transform->GetChild(i)->gameObject;
+                if (child->name == name) next = child;
+            }
+            at = next;
+            start = slash + 1;
+        }
+        return relative.empty() ? nullptr : at;
     }
 
     void ApplyProperties(const ContentJson& entry, GameObject& object, const std::string& path) {

@@ -85,6 +85,17 @@ std::string ParseLine(const std::vector<std::string_view>& w, int lineNumber, st
         events.push_back(e);
         return {};
     }
+    if (command == "text") {
+        if (!expectArgs(1)) return "expected the typed text, without spaces";
+        if (w[3].size() > InputScript::maxTextBytes) return "text too long";
+        for (char c : w[3]) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "control character in the text";
+        }
+        e.text = std::string(w[3]);
+        e.kind = InputScript::Kind::Text;
+        events.push_back(e);
+        return {};
+    }
     if (command == "touch") {
         if (!expectArgs(4)) return "expected finger phase x y";
         if (!ParseInt(w[3], e.index) || e.index < 0 || e.index > InputScript::maxFingerId) return "bad finger id";

@@ -4,6 +4,7 @@
 //   frame 10 keydown D        frame 40 keyup D        frame 50 keytap Space
 //   frame 12 touch 0 began 100 200   (phases: began moved stationary ended canceled)
 //   frame 5 mousemove 300 400   frame 5 mousedown 0   frame 6 mouseup 0
+//   frame 90 text Wren         (typed characters, as a keyboard's text input; no spaces)
 // Bad lines are reported with their line number and skipped.
 
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Touch };
+    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Touch, Text };
     struct Event {
         int frame = 0;
         Kind kind = Kind::KeyDown;
@@ -28,6 +29,8 @@ public:
         int index = 0;
         TouchPhase phase = TouchPhase::Began;
         Vector2 position;
+        // Typed characters (Text).
+        std::string text;
         // Line of the script it came from.
         int line = 0;
     };
@@ -35,6 +38,7 @@ public:
     static constexpr int maxFrame = 100000000;
     static constexpr int maxFingerId = 31;
     static constexpr float maxCoordinate = 1000000.0f;
+    static constexpr std::size_t maxTextBytes = 256;
 
     // Events in frame order (lines of one frame keep their order).
     std::vector<Event> events;

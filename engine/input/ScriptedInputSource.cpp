@@ -32,6 +32,7 @@ void ScriptedInputSource::Feed(InputState& state, int frame) {
         case InputScript::Kind::MouseDown: state.SetMouseButton(e.index, true); break;
         case InputScript::Kind::MouseUp: state.SetMouseButton(e.index, false); break;
         case InputScript::Kind::Touch: state.SetTouch(e.index, e.phase, e.position); break;
+        case InputScript::Kind::Text: state.AddText(e.text); break;
         }
     }
 }

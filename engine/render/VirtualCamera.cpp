@@ -20,7 +20,8 @@ const auto registration = Register<VirtualCamera>("VirtualCamera")
                               .Field("lens", &VirtualCamera::lens)
                               .Field("controlLens", &VirtualCamera::controlLens)
                               .Field("followOffset", &VirtualCamera::followOffset)
-                              .Field("damping", &VirtualCamera::damping);
+                              .Field("damping", &VirtualCamera::damping)
+                              .Field("moveTowardFollow", &VirtualCamera::moveTowardFollow);
 long long enableCounter = 0;
 
 // Fraction of the remaining distance covered this frame: 99 % after `seconds`.
@@ -52,10 +53,15 @@ void VirtualCamera::LateUpdate() {
     Camera* camera = Camera::GetMain();
     Transform* target = camera ? camera->transform : transform;
     const float dt = Time::deltaTime;
-    // Without a target the camera stays where others put it; only the wobble is ours.
-    if (!hasRaw_ || !follow) rawPosition_ = target->GetPosition() - lastShake_;
+    if (!moveTowardFollow) {
+        // The rig is moved by others; without a camera the wobble lands on this object itself.
+        rawPosition_ = transform->GetPosition() - (target == transform ? lastShake_ : Vector3::zero);
+    } else if (!hasRaw_ || !follow) {
+        // Without a target the camera stays where others put it; only the wobble is ours.
+        rawPosition_ = target->GetPosition() - lastShake_;
+    }
     hasRaw_ = true;
-    if (Transform* f = follow.Get()) {
+    if (Transform* f = moveTowardFollow ? follow.Get() : nullptr) {
         const Vector3 desired = f->GetPosition() + followOffset;
         if (snap_) {
             rawPosition_ = desired;

@@ -4,6 +4,9 @@
 // its follow target plus followOffset, eased by damping (seconds per axis,
 // 0 = at once), adds the wobble of its noise stage (a VirtualCameraNoise on
 // the same object), and, with controlLens, sets the camera's size from lens.
+// With moveTowardFollow off it keeps its follow target (others read and set
+// it) but the camera sits at this object's own position plus the wobble, so
+// another component can move the rig.
 
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
@@ -28,6 +31,7 @@ public:
     bool controlLens = false;
     Vector3 followOffset{0.0f, 0.0f, -10.0f};
     Vector3 damping{1.0f, 1.0f, 1.0f};
+    bool moveTowardFollow = true;
 
     Transform* GetFollow() const { return follow.Get(); }
     void SetFollow(Transform* target) { follow = target; }

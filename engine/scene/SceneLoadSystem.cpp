@@ -33,6 +33,12 @@ void SceneLoadSystem::QueueClose(Scene* scene) {
     if (std::find(closing_.begin(), closing_.end(), scene) == closing_.end()) closing_.push_back(scene);
 }
 
+std::vector<std::string> SceneLoadSystem::PendingLoadNames() const {
+    std::vector<std::string> names;
+    for (const Load& load : loads_) names.push_back(load.request.name);
+    return names;
+}
+
 void SceneLoadSystem::FrameEnd() {
     std::vector<Scene*> closing = std::move(closing_);
     closing_.clear();

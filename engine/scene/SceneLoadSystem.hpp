@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,9 @@ public:
     void QueueReadLoad(SceneManager::Request request, nlohmann::ordered_json document, LoadSceneMode mode);
     // Closed at the end of the frame, after the deferred destroys.
     void QueueClose(Scene* scene);
+
+    // Names of the scenes asked for and not yet activated (held ones too), in the order asked.
+    std::vector<std::string> PendingLoadNames() const;
 
     void FrameUpdate(float deltaTime) override;
     void FrameEnd() override;

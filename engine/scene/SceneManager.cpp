@@ -67,8 +67,10 @@ const std::vector<std::string>& SceneManager::BuildList() {
         return names;
     }
     for (const auto& n : (*doc)["scenes"]) {
-        if (n.is_string()) names.push_back(n.get<std::string>());
-        else Debug::LogError("SceneManager: build list entry " + n.dump() + " is not a scene name; skipped");
+        if (n.is_string())
+            names.push_back(n.get<std::string>());
+        else
+            Debug::LogError("SceneManager: build list entry " + n.dump() + " is not a scene name; skipped");
     }
     return names;
 }
@@ -218,6 +220,11 @@ Scene* SceneManager::GetSceneAt(int index) {
     World* world = World::Current();
     if (!world || index < 0 || index >= static_cast<int>(world->GetLoadedScenes().size())) return nullptr;
     return world->GetLoadedScenes()[static_cast<size_t>(index)];
+}
+
+std::vector<std::string> SceneManager::LoadingSceneNames() {
+    World* world = World::Current();
+    return world ? SceneLoadSystem::Of(*world).PendingLoadNames() : std::vector<std::string>{};
 }
 
 int SceneManager::SceneCount() {

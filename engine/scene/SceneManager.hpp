@@ -42,7 +42,8 @@ public:
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
-    // The first loaded scene of that name. A scene that is not loaded gives an operation already done.
+    // The first loaded scene of that name, which is the oldest copy. A scene
+    // that is not loaded gives an operation already done.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     // False (logged) when the scene is not loaded or is the last loaded scene.
@@ -56,6 +57,9 @@ public:
     static Scene* GetSceneByBuildIndex(int buildIndex);
     static Scene* GetSceneAt(int index);
     static int SceneCount();
+    // Scenes asked for by an asynchronous or deferred load and not yet
+    // activated (held ones too), in the order asked; a name may repeat.
+    static std::vector<std::string> LoadingSceneNames();
 
     static int SceneCountInBuildSettings();
     // The build list of the content folder; read again when that folder changes.

@@ -27,6 +27,12 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 }
 } // namespace
 
+CanvasGroup::CanvasGroup() {
+    RegisterOperation("SetAlpha", [this](float value) { alpha = value; });
+    RegisterOperation("SetInteractable", [this](bool value) { interactable = value; });
+    RegisterOperation("SetBlocksRaycasts", [this](bool value) { blocksRaycasts = value; });
+}
+
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     bool blocks = true;
     ForEachGroup(object, [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });

@@ -1,6 +1,8 @@
 #pragma once
 // Fades and switches a whole user-interface subtree: alpha, interaction and
-// whether its graphics take pointer hits.
+// whether its graphics take pointer hits. "SetAlpha" (float), "SetInteractable"
+// and "SetBlocksRaycasts" (bool) are callable by name, so a panel's animator
+// clips and buttons can show and hide it.
 
 #include "engine/Behaviour.hpp"
 
@@ -10,6 +12,8 @@ class GameObject;
 
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup();
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

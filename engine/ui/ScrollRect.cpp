@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
+#include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -87,6 +88,10 @@ void ScrollRect::MoveContent(Vector2 delta) {
     RectTransform* c = content.Get();
     c->SetPosition(c->GetPosition() + Vector3(delta.x, delta.y, 0.0f));
     onValueChanged.Invoke(GetNormalizedPosition());
+}
+
+void ScrollRect::Update() {
+    if (!dragging_ && velocity != Vector2::zero) MoveContent(velocity * Time::deltaTime);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {

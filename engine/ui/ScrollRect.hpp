@@ -21,6 +21,8 @@ public:
     bool horizontal = true;
     bool vertical = true;
     Event<Vector2> onValueChanged;
+    // Screen pixels per second the content moves.
+    Vector2 velocity;
 
     // (0, 0) shows the content's lower-left end, (1, 1) its upper-right end.
     Vector2 GetNormalizedPosition() const;
@@ -31,6 +33,7 @@ public:
     void SetVerticalNormalizedPosition(float y);
     bool IsDragging() const { return dragging_; }
 
+    void Update() override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;

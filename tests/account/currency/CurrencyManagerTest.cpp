@@ -3,12 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "../LevelLoaderStandIn.hpp"
 #include "account/CurrencyManager.hpp"
 #include "core/player/IExperienceLevel.hpp"
 #include "core/player/IPlayerStats.hpp"
-#include "core/player/ISceneTypeSource.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "levels/flow/LevelLoader.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -16,7 +15,8 @@ namespace {
 using Tallowick::Wrenfall::CurrencyManager;
 using SceneType = Tallowick::Wrenfall::Enumerators::SceneType;
 
-class LevelAndStats : public engine::Behaviour, public Tallowick::Wrenfall::IExperienceLevel,
+class LevelAndStats : public engine::Behaviour,
+                      public Tallowick::Wrenfall::IExperienceLevel,
                       public Tallowick::Wrenfall::IPlayerStats {
 public:
     int level = 3;
@@ -28,7 +28,11 @@ public:
     void SetCoinTotal(float v) override { coinTotal = std::max(coinTotal, v); }
 };
 
-using SceneSource = account_test::LevelLoaderStandIn;
+// The story loader with the scene type set by hand.
+class SceneSource : public Tallowick::Wrenfall::LevelLoader {
+public:
+    using LevelLoader::SetCurrentSceneType;
+};
 
 class MatchCoordinator : public engine::Behaviour {};
 
@@ -36,10 +40,6 @@ class CurrencyManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
-        // Stands in for the level loader only while the real one is not linked into this binary.
-        if (!account_test::UseLevelLoaderStandIn()) {
-            GTEST_SKIP() << "the real LevelLoader is linked; its own tests drive the scene type";
-        }
         loader = Create("LevelLoader")->AddComponent<SceneSource>();
         engine::GameObject* gm = Create("GameManager");
         gm->tag = "GameManager";
@@ -78,7 +78,7 @@ TEST_F(CurrencyManagerTest, IdleIncomePaysLevelTimesScaleOverSixtyEveryMinute) {
 }
 
 TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithoutALoader) {
-    loader->type = SceneType::LEVEL;
+    loader->SetCurrentSceneType(SceneType::LEVEL);
     Step(100, 0.25f);
     EXPECT_EQ(currency->_timeSinceCoinReset, 0.0f);
     currency->EnableInLevels = true;

@@ -8,8 +8,10 @@
 #include "account/SyncData.hpp"
 #include "account/SyncDataManager.hpp"
 #include "account/record/AccountFixture.hpp"
-#include "engine/content/TypeBuilder.hpp"
 #include "engine/prefs/ProtectedStore.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
+#include "levels/flow/LevelLoader.hpp"
 
 namespace account_test {
 namespace {
@@ -19,9 +21,6 @@ using platform::BackendErrorCode;
 using Tallowick::Wrenfall::CacheManager;
 using Tallowick::Wrenfall::ClientUserDataManager;
 using Tallowick::Wrenfall::SyncDataManager;
-
-// Stands in for the persistent game objects sign-out closes, which later work builds.
-class PersistentStandIn : public engine::Behaviour {};
 
 const char* const HashA = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
 const char* const HashB = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
@@ -37,18 +36,16 @@ TEST_F(SignOutTest, WithNothingToCloseItOnlyOpensTheSignInScene) {
 }
 
 TEST_F(SignOutTest, ItForgetsTheRememberedKeysAndClosesThePersistentObjects) {
-    // Stands in for the in-game canvas only while the real one is not linked into this binary.
-    static const bool standIn = !engine::TypeRegistry::Find("GamePlayUI");
-    if (!standIn) GTEST_SKIP() << "the real GamePlayUI is linked; its own tests cover sign-out";
-    [[maybe_unused]] static const auto canvasName = engine::Register<PersistentStandIn>("GamePlayUI");
     engine::ProtectedStore& store = engine::ProtectedStore::Shared();
     store.SetString("FBToken", "token");
     store.SetString("GPGKey", "code");
     store.SetString("AnonymouslyLogInToken", "yes");
     store.SetString("KeepMe", "kept");
-    engine::GameObject* canvas = Create("GamePlayCanvas");
-    canvas->AddComponent<PersistentStandIn>();
-    engine::Object::DontDestroyOnLoad(canvas);
+    Create("GamePlayCanvas")->AddComponent<Tallowick::Wrenfall::GamePlayUI>();
+    Create("LevelLoaderObject")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
+    Create("GameManagerObject")->AddComponent<Tallowick::Wrenfall::GameManager>();
+    Step(1);
+    ASSERT_EQ(engine::GameObject::Find("GamePlayCanvas")->GetScene(), World().GetPersistentScene());
 
     Record().LogOut();
     Step(2);
@@ -56,7 +53,9 @@ TEST_F(SignOutTest, ItForgetsTheRememberedKeysAndClosesThePersistentObjects) {
     EXPECT_FALSE(store.HasKey("GPGKey"));
     EXPECT_FALSE(store.HasKey("AnonymouslyLogInToken"));
     EXPECT_TRUE(store.HasKey("KeepMe"));
-    EXPECT_EQ(engine::GameObject::Find("GamePlayCanvas"), nullptr);
+    for (const char* closed : {"GamePlayCanvas", "LevelLoaderObject", "GameManagerObject"}) {
+        EXPECT_EQ(engine::GameObject::Find(closed), nullptr) << closed;
+    }
 }
 
 TEST_F(SignOutTest, ASecondPlayerWaitsForItsOwnRecordAndBindsItsOwnCache) {

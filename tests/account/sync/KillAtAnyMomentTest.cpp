@@ -43,8 +43,8 @@ int PlayOneRun(const std::filesystem::path& folder, bool play) {
     platform::EmbeddedBackend backend(Settings(folder));
     platform::BackendClient::Install(&backend);
     auto* store = world.CreateGameObject("ClientUserDataManager")->AddComponent<ClientUserDataManager>();
-    auto* levels = world.CreateGameObject("LevelSaveData")->AddComponent<LevelListStandIn>();
-    levels->MakeLevels(SyncData::VALUE::MAX_LEVEL_COUNT);
+    auto* levels = world.CreateGameObject("LevelSaveData")->AddComponent<LevelSaveData>();
+    MakeLevels(*levels, SyncData::VALUE::MAX_LEVEL_COUNT);
     backend.LoginWithDeviceId(
         {"", "kill-test-device", true, {}},
         [store](const platform::LoginResult& login) {
@@ -56,7 +56,7 @@ int PlayOneRun(const std::filesystem::path& folder, bool play) {
     int done = std::stoi(CacheManager::Load(StepsDone, "0"));
     for (; play && done < Steps; ++done) {
         if (done < CompletableLevels) {
-            levels->Level(done + 1).rating = RatingOf(done);
+            Rate(*levels, done + 1, RatingOf(done));
             SyncDataManager::UploadLevelCompleteProgress(done + 1);
             SyncDataManager::UploadeLevelUnlockProgress(done + 2);
             pump.Step();

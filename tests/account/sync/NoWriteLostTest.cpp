@@ -39,7 +39,7 @@ TEST_P(NoWriteLostTest, EachQueuedChangeLandsOnceInTheNextRun) {
         }
     }
     store->SetLoadoutData(loadout);
-    levels->Level(1).rating = 3;
+    Rate(*levels, 1, 3);
     SyncDataManager::UploadLevelCompleteProgress(1);
     SyncDataManager::UploadeLevelUnlockProgress(2);
     store->ModifyPlayerCoinCountByValue(25);

@@ -7,6 +7,9 @@
 #include "SyncTestSupport.hpp"
 #include "account/CurrencyManager.hpp"
 #include "account/SyncDataManager.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSelectManager.hpp"
 
 namespace {
 
@@ -18,31 +21,42 @@ const std::string header = SyncDataManager::DEBUG_LOG_HEADER;
 
 class SyncDataManagerTest : public SyncFixture {
 protected:
-    // Needed by the operations that ask for the story-level loader.
-    LevelMapStandIn* AddLevelMap() {
-        if (!RegisterLevelMap()) return nullptr;
-        return Create("LevelLoader")->AddComponent<LevelMapStandIn>();
+    // The story-level loader the level operations ask for, with a map whose painting
+    // shows each refresh ("Unlocking level N" for every unlocked level); the map's object
+    // stays inactive, so its start does not install the demo levels.
+    void AddLevelLoader() {
+        auto* loader = Create("LevelLoader")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
+        engine::GameObject* map = Create("Level map");
+        map->SetActive(false);
+        loader->levelMap = map->AddComponent<Tallowick::Wrenfall::LevelSelectManager>();
+        Step();
+        Log().Clear();
     }
+    int Refreshes() { return Log().Count("Unlocking level 1"); }
     CurrencyManager* AddGameManager() {
         engine::GameObject* gameManager = Create("GameManager");
         gameManager->tag = "GameManager";
+        gameManager->AddComponent<Tallowick::Wrenfall::GameManager>();
         return gameManager->AddComponent<CurrencyManager>();
     }
 };
 
 TEST_F(SyncDataManagerTest, ANewPlayersProgressUnlocksLevelOneOnlyAndRefreshesTheMap) {
-    LevelMapStandIn* map = AddLevelMap();
-    if (!map) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
+    AddLevelLoader();
     RecordLoaded();
-    for (auto& level : levels->levels) level = {0, true, 3};
+    for (const auto& level : levels->Levels) {
+        level->SetId(0);
+        level->SetUnlocked(true);
+        level->SetRating(Tallowick::Wrenfall::Enumerators::LevelRating::Three);
+    }
     SyncDataManager::CacheLevelProgress();
     EXPECT_TRUE(Log().Contains(header + "Caching Level Progress..."));
     Step();
     for (int id = 1; id <= 25; ++id) {
-        const ILevelList::LevelState level = levels->Level(id);
-        EXPECT_EQ(level.ID, id);
-        EXPECT_EQ(level.unlocked, id == 1) << id;
-        EXPECT_EQ(level.rating, 0) << id;
+        const Level& level = *levels->Levels[static_cast<std::size_t>(id - 1)];
+        EXPECT_EQ(level.GetID(), id);
+        EXPECT_EQ(level.GetUnlocked(), id == 1) << id;
+        EXPECT_EQ(RatingOf(*levels, id), 0) << id;
     }
     EXPECT_TRUE(Log().Contains("level element is Level 25"));
     EXPECT_TRUE(Log().Contains("Unlock level 1 / 25: True"));
@@ -50,29 +64,28 @@ TEST_F(SyncDataManagerTest, ANewPlayersProgressUnlocksLevelOneOnlyAndRefreshesTh
     EXPECT_EQ(CacheManager::Load("LEVEL_PROGRESS_UNLOCK"), SyncData::VALUE::DEFAULT_LEVEL_UNLOCK_STRING);
     EXPECT_EQ(CacheManager::Load("LEVEL_PROGRESS_COMPLETE"), SyncData::VALUE::DEFAULT_LEVEL_COMPLETE_STRING);
     EXPECT_TRUE(std::filesystem::exists(CacheManager::CacheLocation()));
-    EXPECT_EQ(map->refreshes, 1);
+    EXPECT_EQ(Refreshes(), 1);
 }
 
 TEST_F(SyncDataManagerTest, ProgressCharactersReadAsUnlockedAndRatingOrMinusOne) {
-    LevelMapStandIn* map = AddLevelMap();
-    if (!map) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
+    AddLevelLoader();
     RecordLoaded();
     store->LevelUnlockedData = Progress("11x1");
     store->LevelCompletedData = Progress("3x20");
     SyncDataManager::CacheLevelProgress();
     Step();
-    EXPECT_TRUE(levels->Level(2).unlocked);
-    EXPECT_FALSE(levels->Level(3).unlocked) << "anything but '1' is locked";
-    EXPECT_EQ(levels->Level(1).rating, 3);
-    EXPECT_EQ(levels->Level(2).rating, -1) << "not a digit";
-    EXPECT_EQ(levels->Level(3).rating, 2);
+    EXPECT_TRUE((*levels)[2]->GetUnlocked());
+    EXPECT_FALSE((*levels)[3]->GetUnlocked()) << "anything but '1' is locked";
+    EXPECT_EQ(RatingOf(*levels, 1), 3);
+    EXPECT_EQ(RatingOf(*levels, 2), -1) << "not a digit";
+    EXPECT_EQ(RatingOf(*levels, 3), 2);
 }
 
 TEST_F(SyncDataManagerTest, CompletingALevelChangesOneCharacterOfEachStringAndKeepsTheirLength) {
     RecordLoaded();
     store->LevelUnlockedData = Progress("111");
     store->LevelCompletedData = Progress("31");
-    levels->Level(3).rating = 2;
+    Rate(*levels, 3, 2);
     SyncDataManager::UploadLevelCompleteProgress(3);
     SyncDataManager::UploadeLevelUnlockProgress(4);
     EXPECT_TRUE(Log().Contains(header + "Uploading Level Complete Progress - Single Level..."));
@@ -90,11 +103,11 @@ TEST_F(SyncDataManagerTest, CompletingALevelChangesOneCharacterOfEachStringAndKe
 TEST_F(SyncDataManagerTest, ChangesMadeBeforeTheFirstIsConfirmedBuildOnEachOther) {
     RecordLoaded();
     backend.SetHolding(true);
-    levels->Level(1).rating = 3;
+    Rate(*levels, 1, 3);
     SyncDataManager::UploadLevelCompleteProgress(1);
     SyncDataManager::UploadeLevelUnlockProgress(2);
     Step();
-    levels->Level(2).rating = 1;
+    Rate(*levels, 2, 1);
     SyncDataManager::UploadLevelCompleteProgress(2);
     SyncDataManager::UploadeLevelUnlockProgress(3);
     Step();
@@ -106,25 +119,24 @@ TEST_F(SyncDataManagerTest, ChangesMadeBeforeTheFirstIsConfirmedBuildOnEachOther
 TEST_F(SyncDataManagerTest, UnreadableProgressChangesNothing) {
     RecordLoaded();
     store->LevelCompletedData = "31";
-    levels->Level(3).rating = 2;
+    Rate(*levels, 3, 2);
     SyncDataManager::UploadLevelCompleteProgress(3);
     SyncDataManager::UploadeLevelUnlockProgress(0);
     SyncDataManager::UploadeLevelUnlockProgress(26);
-    levels->levels.pop_back();
+    levels->Levels.pop_back();
     SyncDataManager::UploadLevelCompleteProgress(25); // no such level in the list
     Step(2);
     EXPECT_EQ(backend.CountCalls("UpdateUserData"), 0);
     EXPECT_TRUE(SyncDataManager::ClientReady());
     EXPECT_EQ(Log().Count("nothing changed"), 4);
 
-    LevelMapStandIn* map = AddLevelMap();
-    if (!map) return;
+    AddLevelLoader();
     store->LevelUnlockedData.clear(); // the record was never read
-    levels->Level(1).rating = 2;
+    Rate(*levels, 1, 2);
     SyncDataManager::CacheLevelProgress();
     Step();
-    EXPECT_EQ(levels->Level(1).rating, 2);
-    EXPECT_EQ(map->refreshes, 0);
+    EXPECT_EQ(RatingOf(*levels, 1), 2);
+    EXPECT_EQ(Refreshes(), 0);
     EXPECT_FALSE(CacheManager::ExistKey("LEVEL_PROGRESS_UNLOCK"));
 }
 
@@ -167,11 +179,11 @@ TEST_F(SyncDataManagerTest, OperationsWaitForTheRecordAndLogTheirErrorTextWhenAC
 }
 
 TEST_F(SyncDataManagerTest, TheFullUploadsAndTheSurveyGoThroughTheRecordStore) {
-    if (!AddLevelMap()) GTEST_SKIP() << "the real LevelLoader is linked; its own tests cover this";
+    AddLevelLoader();
     RecordLoaded();
-    levels->MakeLevels(3);
-    levels->Level(1) = {1, true, 3};
-    levels->Level(2) = {2, true, 0};
+    MakeLevels(*levels, 3);
+    Rate(*levels, 1, 3);
+    (*levels)[2]->SetUnlocked(true);
     SyncDataManager::UploadLevelProgress();
     SyncDataManager::SubmitSurvey("5 stars");
     EXPECT_TRUE(Log().Contains(header + "Uploading Level Unlock & Complete Progress - All Levels..."));

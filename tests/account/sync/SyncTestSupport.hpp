@@ -1,7 +1,6 @@
 #pragma once
-// Shared by the sync tests: stand-ins for the level list and the level map
-// (the level flow builds the real ones), and a world with a record store on a
-// TestBackend whose cache is bound to the test player.
+// Shared by the sync tests: the story level list, and a world with a record
+// store on a TestBackend whose cache is bound to the test player.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../LevelLoaderStandIn.hpp"
 #include "../cache/JournalEntryPrint.hpp"
 #include "account/CacheManager.hpp"
 #include "account/ClientUserDataManager.hpp"
-#include "account/ILevelList.hpp"
 #include "account/SyncData.hpp"
-#include "engine/Behaviour.hpp"
-#include "engine/content/TypeBuilder.hpp"
-#include "engine/content/TypeRegistry.hpp"
+#include "levels/flow/LevelSaveData.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/TestBackend.hpp"
 #include "support/WorldFixture.hpp"
@@ -27,42 +22,26 @@ namespace sync_test {
 
 using Tallowick::Wrenfall::CacheManager;
 using Tallowick::Wrenfall::ClientUserDataManager;
-using Tallowick::Wrenfall::ILevelList;
 using Tallowick::Wrenfall::SyncData;
 
 inline const std::string playerId = "TESTPLAYER0001";
 inline const std::string securityValue = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
-// Stands in for LevelSaveData: the level list in list order.
-class LevelListStandIn : public engine::Behaviour, public ILevelList {
-public:
-    std::vector<LevelState> levels;
+using Tallowick::Wrenfall::Level;
+using Tallowick::Wrenfall::LevelSaveData;
 
-    void MakeLevels(int count) {
-        levels.clear();
-        for (int id = 1; id <= count; ++id) levels.push_back({id, id == 1, 0});
+// Levels 1..count in list order, level 1 unlocked.
+inline void MakeLevels(LevelSaveData& data, int count) {
+    data.Levels.clear();
+    for (int id = 1; id <= count; ++id) {
+        data.Levels.push_back(std::make_shared<Level>(id, ""));
+        data.Levels.back()->SetUnlocked(id == 1);
     }
-    LevelState& Level(int id) { return levels.at(static_cast<std::size_t>(id - 1)); }
-
-    int LevelCount() const override { return static_cast<int>(levels.size()); }
-    LevelState LevelAt(int index) const override { return levels.at(static_cast<std::size_t>(index)); }
-    void SetLevelAt(int index, const LevelState& state) override { levels.at(static_cast<std::size_t>(index)) = state; }
-    std::optional<LevelState> FindLevel(int levelId) const override {
-        for (const LevelState& level : levels) {
-            if (level.ID == levelId) return level;
-        }
-        return std::nullopt;
-    }
-};
-
-using LevelMapStandIn = account_test::LevelLoaderStandIn;
-
-inline void RegisterLevelList() {
-    [[maybe_unused]] static const auto name = engine::Register<LevelListStandIn>("LevelSaveData");
 }
-
-// False when the real loader is linked.
-inline bool RegisterLevelMap() { return account_test::UseLevelLoaderStandIn(); }
+inline void Rate(LevelSaveData& data, int id, int rating) {
+    data[id]->SetRating(static_cast<Tallowick::Wrenfall::Enumerators::LevelRating>(rating));
+}
+inline int RatingOf(const LevelSaveData& data, int id) { return static_cast<int>(data[id]->GetRating()); }
 
 class SyncFixture : public support::WorldFixture {
 protected:
@@ -70,7 +49,6 @@ protected:
         support::WorldFixture::SetUp();
         CacheManager::Unbind();
         platform::BackendClient::Install(&backend);
-        RegisterLevelList();
         StartRun();
     }
     void TearDown() override {
@@ -82,8 +60,8 @@ protected:
     // A fresh store in the current world.
     void StartRun() {
         store = Create("ClientUserDataManager")->AddComponent<ClientUserDataManager>();
-        levels = Create("LevelSaveData")->AddComponent<LevelListStandIn>();
-        levels->MakeLevels(SyncData::VALUE::MAX_LEVEL_COUNT);
+        levels = Create("LevelSaveData")->AddComponent<LevelSaveData>();
+        MakeLevels(*levels, SyncData::VALUE::MAX_LEVEL_COUNT);
     }
 
     // The process dies: no hook runs, no answer still on its way arrives, static state is gone.
@@ -120,7 +98,7 @@ protected:
 
     platform::TestBackend backend;
     ClientUserDataManager* store = nullptr;
-    LevelListStandIn* levels = nullptr;
+    LevelSaveData* levels = nullptr;
 };
 
 // `count` characters of `fill` with the given ones in front.

@@ -3,8 +3,11 @@
 #include "PlayerWorld.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "core/player/IWeaponSwapState.hpp"
-#include "engine/content/TypeBuilder.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
+#include "engine/ui/Button.hpp"
+#include "levels/flow/GamePlayUI.hpp"
 
 namespace playertest {
 namespace {
@@ -12,7 +15,8 @@ namespace {
 using Emblem = PlayerController::EmblemTypes;
 
 // The in-level inventory's swap lock and the level statistics, as the character sees them.
-class SwapAndStats : public engine::Behaviour, public Tallowick::Wrenfall::IWeaponSwapState,
+class SwapAndStats : public engine::Behaviour,
+                     public Tallowick::Wrenfall::IWeaponSwapState,
                      public Tallowick::Wrenfall::IPlayerStats {
 public:
     bool swapping = false;
@@ -25,16 +29,10 @@ public:
     void SetCoinTotal(float) override {}
 };
 
-// The in-game canvas as the character sees it: its show call and its jump button's triggers.
-class CanvasStandIn : public engine::Behaviour {
-public:
-    std::vector<std::string> calls;
-    void Awake() override {
-        RegisterOperation("ShowUI", [this] { calls.push_back("ShowUI"); });
-        RegisterOperation("JumpButtonTrigger",
-                          [this](const engine::OperationArgument& a) { calls.push_back(a.text); });
-    }
-};
+// The jump button's animator: the character's triggers stay set until reset.
+const char* JumpButtonController = R"({
+  "parameters": [{"name": "Normal", "type": "Trigger"}, {"name": "Disabled", "type": "Trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})";
 
 class JumpTest : public PlayerWorld {
 protected:
@@ -73,7 +71,8 @@ TEST_F(JumpTest, BudgetIsOneGroundJumpAndOneDoubleJumpUntilLanding) {
     p->Jump(false);
     EXPECT_FLOAT_EQ(p->velocity.y, 15.0f);
     EXPECT_EQ(p->jumpCount, 1);
-    StepFixed(); StepFixed();
+    StepFixed();
+    StepFixed();
     p->Jump(false);
     EXPECT_NEAR(p->velocity.y, 16.5f, 1e-4f);
     EXPECT_EQ(p->jumpCount, 0);
@@ -111,28 +110,34 @@ TEST_F(JumpTest, AJumpAfterWalkingOffALedgeUsesBothJumps) {
 }
 
 TEST_F(JumpTest, TheCanvasIsShownAndItsJumpButtonDisablesAtOnceAfterALedgeJump) {
-    static const bool ours = !engine::TypeRegistry::Find("GamePlayUI");
-    if (!ours) GTEST_SKIP() << "the real in-game canvas is linked; its own tests cover the button";
-    [[maybe_unused]] static const auto registration = engine::Register<CanvasStandIn>("GamePlayUI");
     engine::GameObject* loader = Create("LevelLoader 1");
-    auto* canvas = Create("Canvas")->AddComponent<CanvasStandIn>();
+    engine::GameObject* canvasObject = Create("Canvas");
+    auto* canvas = canvasObject->AddComponent<Tallowick::Wrenfall::GamePlayUI>();
+    engine::GameObject* jump = Create("Jump");
+    jump->transform->SetParent(canvasObject->transform, false);
+    jump->SetActive(false);
+    canvas->jump = jump->AddComponent<engine::Button>();
+    auto* button = jump->AddComponent<engine::Animator>();
+    std::string error;
+    button->runtimeAnimatorController = engine::AnimatorController::FromJsonText(JumpButtonController, "Jump", error);
+    ASSERT_TRUE(error.empty()) << error;
     Ground(-10.0f, 1.0f, 5.0f);
     Ground(-10.0f, 50.0f, -2.0f);
     PlayerController* p = Player({0.0f, 5.0f});
     ASSERT_TRUE(Land(p));
-    EXPECT_EQ(p->gameplayUI.Get(), canvas->gameObject);
-    ASSERT_FALSE(canvas->calls.empty());
-    EXPECT_EQ(canvas->calls.front(), "ShowUI");
+    EXPECT_EQ(p->gameplayUI.Get(), canvasObject);
+    EXPECT_TRUE(jump->IsActiveSelf()) << "ShowUI brought every child of the canvas up";
     EXPECT_FALSE(loader->IsActiveSelf());
 
     RunRight(p);
     for (int i = 0; i < 12 && p->collisions.below; ++i) StepFixed();
     ASSERT_TRUE(p->isInAir);
-    canvas->calls.clear();
+    button->ResetTrigger("Normal");
     p->Jump(false);
-    EXPECT_EQ(canvas->calls, std::vector<std::string>{"Disabled"});
+    EXPECT_TRUE(button->GetBool("Disabled"));
+    EXPECT_FALSE(button->GetBool("Normal"));
     ASSERT_TRUE(Land(p, 300));
-    EXPECT_EQ(canvas->calls.back(), "Normal") << "landing wakes the button";
+    EXPECT_TRUE(button->GetBool("Normal")) << "landing wakes the button";
 }
 
 TEST_F(JumpTest, InfiniteJumpsLiftAtTheGroundSpeedWithoutSpendingJumps) {

@@ -257,6 +257,34 @@ TEST_F(ContentLoadingTest, PlacedTemplatesTakePerObjectOverrides) {
     EXPECT_FLOAT_EQ(other->transform->GetLocalPosition().x, 7.0f);
 }
 
+TEST_F(ContentLoadingTest, OverridesReachIntoAPlacedTemplateByPathAndNameItsObjects) {
+    Write("Templates/Squad.json", R"({"template": {"name": "Squad", "children": [
+        {"id": "leader", "name": "Leader", "components": [{"type": "ContentTestProbe"}]},
+        {"template": "Templates/Enemy", "id": "enemy",
+         "overrides": [
+            {"path": "Eye", "id": "theEye", "components": [{"type": "ContentTestProbe", "fields": {"target": "leader"}}]},
+            {"path": "Tail", "active": true, "name": "Long tail"},
+            {"path": "Eye/Nowhere", "components": []},
+            {"path": "Eye", "colour": "red"}]},
+        {"name": "Watcher", "components": [{"type": "ContentTestProbe", "fields": {"target": "theEye"}}]}]}})");
+    GameObject* squad = engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("Templates/Squad"));
+    ASSERT_NE(squad, nullptr);
+    GameObject* leader = squad->transform->GetChild(0)->gameObject;
+    GameObject* enemy = squad->transform->GetChild(1)->gameObject;
+    GameObject* watcher = squad->transform->GetChild(2)->gameObject;
+    GameObject* eye = enemy->transform->GetChild(0)->gameObject;
+    GameObject* tail = enemy->transform->GetChild(1)->gameObject;
+    EXPECT_EQ(eye->GetComponent<Probe>()->target.Get(), leader);
+    EXPECT_EQ(eye->GetComponent<Probe>()->label, "eye") << "fields not given keep the template's";
+    EXPECT_EQ(eye->GetComponent<Probe>()->buddy.Get(), enemy->GetComponent<Probe>()) << "inner references stay";
+    EXPECT_EQ(eye->GetComponents<Probe>().size(), 1u);
+    EXPECT_TRUE(tail->IsActiveSelf());
+    EXPECT_EQ(tail->name, "Long tail");
+    EXPECT_EQ(watcher->GetComponent<Probe>()->target.Get(), eye);
+    EXPECT_TRUE(Log().Contains("override path \"Squad/Enemy/Eye/Nowhere\" names no object of the template"));
+    EXPECT_TRUE(Log().Contains("unknown key \"colour\""));
+}
+
 TEST_F(ContentLoadingTest, SavedFieldsAreWrittenThroughTheSameTable) {
     GameObject* enemy = engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("Templates/Enemy"));
     const engine::TypeInfo* type = engine::TypeRegistry::Of(*enemy->GetComponent<Probe>());

@@ -199,6 +199,20 @@ TEST(InputScriptTest, UnreadableFileAndBinaryJunkNeverCrash) {
     EXPECT_FALSE(parsed.errors.empty());
 }
 
+TEST_F(InputTest, ScriptedTextArrivesAsTypedCharactersForOneFrame) {
+    Script("frame 2 text Wren_9\n");
+    Step();
+    EXPECT_EQ(Input::GetInputString(), "");
+    Step();
+    EXPECT_EQ(Input::GetInputString(), "Wren_9");
+    Step();
+    EXPECT_EQ(Input::GetInputString(), "");
+    const auto script = InputScript::Parse("frame 1 text two words\nframe 1 text\nframe 1 text " +
+                                           std::string(300, 'a') + "\n");
+    EXPECT_EQ(script.errors.size(), 3u);
+    EXPECT_TRUE(script.events.empty());
+}
+
 TEST_F(InputTest, ScriptedSourceLogsBadLines) {
     ScriptedInputSource source;
     EXPECT_FALSE(source.LoadText("frame 1 keydown A\nframe two keyup A\n"));

@@ -47,7 +47,8 @@ protected:
         ContentFixture::SetUp();
         awakeCount = 0;
         Write("scenes/build.json", R"x({"scenes": ["SplashScreen", "BackendAuthScene (FMM)", "Level 1"]})x");
-        Write("scenes/SplashScreen.json", R"({"roots": [{"name": "Splash", "components": [{"type": "SceneTestProbe"}]}]})");
+        Write("scenes/SplashScreen.json",
+              R"({"roots": [{"name": "Splash", "components": [{"type": "SceneTestProbe"}]}]})");
         Write("scenes/BackendAuthScene (FMM).json",
               R"({"roots": [{"name": "Auth", "components": [{"type": "SceneTestProbe"}]}, {"name": "AuthCanvas"}]})");
         Write("scenes/Level 1.json", R"({"roots": [{"name": "Ground"}]})");
@@ -84,7 +85,7 @@ TEST_F(SceneManagerTest, HeldActivationPassesPointEightButIsNeverDoneUntilReleas
     EXPECT_GE(last, 0.8f);
     EXPECT_EQ(SceneManager::GetSceneByName("BackendAuthScene (FMM)"), nullptr);
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(awakeCount, 1);  // the splash only
+    EXPECT_EQ(awakeCount, 1); // the splash only
 
     op->allowSceneActivation = true;
     Step(1);
@@ -122,8 +123,10 @@ TEST_F(SceneManagerTest, AdditiveLoadUnloadAndSecondCopies) {
     EXPECT_EQ(CountNamed("Ground"), 2);
     EXPECT_EQ(SceneManager::GetSceneAt(1)->name, "Level 1");
     EXPECT_EQ(SceneManager::GetSceneAt(2)->name, "Level 1");
-    EXPECT_NE(SceneManager::GetSceneAt(1), SceneManager::GetSceneAt(2));
+    engine::Scene* newer = SceneManager::GetSceneAt(2);
+    EXPECT_NE(SceneManager::GetSceneAt(1), newer);
 
+    // By name the older copy goes, so a level reloaded beside itself keeps the fresh one.
     auto unload = SceneManager::UnloadSceneAsync("Level 1");
     EXPECT_FALSE(unload->IsDone());
     Step(2);
@@ -131,11 +134,28 @@ TEST_F(SceneManagerTest, AdditiveLoadUnloadAndSecondCopies) {
     EXPECT_FALSE(unload->HasFailed());
     EXPECT_EQ(SceneManager::SceneCount(), 2);
     EXPECT_EQ(CountNamed("Ground"), 1);
+    EXPECT_EQ(SceneManager::GetSceneByName("Level 1"), newer);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Level 1", "Level 1"}));
     EXPECT_EQ(unloaded, (std::vector<std::string>{"Level 1"}));
 
     SceneManager::sceneLoaded.Remove(l);
     SceneManager::sceneUnloaded.Remove(u);
+}
+
+TEST_F(SceneManagerTest, LoadingNamesListScenesAskedForUntilTheyActivate) {
+    EXPECT_TRUE(SceneManager::LoadingSceneNames().empty());
+    auto held = SceneManager::LoadSceneAsync("BackendAuthScene (FMM)", LoadSceneMode::Additive);
+    held->allowSceneActivation = false;
+    auto level = SceneManager::LoadSceneAsync("Level 1", LoadSceneMode::Additive);
+    SceneManager::LoadSceneAsync("Missing", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::LoadingSceneNames(), (std::vector<std::string>{"BackendAuthScene (FMM)", "Level 1"}));
+
+    Step(10);
+    EXPECT_EQ(SceneManager::LoadingSceneNames(), (std::vector<std::string>{"BackendAuthScene (FMM)", "Level 1"}));
+    held->allowSceneActivation = true;
+    Step(3);
+    EXPECT_TRUE(level->IsDone());
+    EXPECT_TRUE(SceneManager::LoadingSceneNames().empty());
 }
 
 TEST_F(SceneManagerTest, SingleLoadClosesOtherScenesButKeepsPersistentObjects) {
@@ -156,10 +176,11 @@ TEST_F(SceneManagerTest, SingleLoadClosesOtherScenesButKeepsPersistentObjects) {
 }
 
 TEST_F(SceneManagerTest, AComponentMayRemoveItsOwnSceneFromItsHook) {
-    Write("scenes/Leaver.json", R"({"roots": [{"name": "Leaver", "components": [{"type": "SceneTestSelfUnloader"}]}]})");
+    Write("scenes/Leaver.json",
+          R"({"roots": [{"name": "Leaver", "components": [{"type": "SceneTestSelfUnloader"}]}]})");
     ASSERT_TRUE(SceneManager::LoadScene("Leaver", LoadSceneMode::Additive));
     EXPECT_EQ(SceneManager::SceneCount(), 2);
-    Step(1);  // Update asks to unload Leaver, then a Single load of the splash closes everything else
+    Step(1); // Update asks to unload Leaver, then a Single load of the splash closes everything else
     Step(1);
     EXPECT_EQ(CountNamed("Leaver"), 0);
     EXPECT_EQ(SceneManager::SceneCount(), 1);
@@ -169,8 +190,9 @@ TEST_F(SceneManagerTest, AComponentMayRemoveItsOwnSceneFromItsHook) {
 
 TEST_F(SceneManagerTest, ObjectsSpawnedWhileAnAdditiveSceneAwakesBelongToThatScene) {
     Write("Templates/Minion.json", R"({"template": {"name": "Minion"}})");
-    Write("scenes/Lair.json",
-          R"({"roots": [{"name": "Boss", "components": [{"type": "SceneTestProbe", "fields": {"spawn": "Templates/Minion"}}]}]})");
+    Write(
+        "scenes/Lair.json",
+        R"({"roots": [{"name": "Boss", "components": [{"type": "SceneTestProbe", "fields": {"spawn": "Templates/Minion"}}]}]})");
     ASSERT_TRUE(SceneManager::LoadScene("Lair", LoadSceneMode::Additive));
     EXPECT_EQ(CountNamed("Minion(Clone)"), 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name, "SplashScreen");

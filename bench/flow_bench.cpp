@@ -1,0 +1,252 @@
+// The main road, headless at 60 frames a second as the app runs it:
+// - ColdStartToMenu: wall time from opening a data folder to the level map
+//   filled from the record, through "SplashScreen" (its continue pressed as
+//   soon as it shows) and a remembered social sign-in. Baseline: the same
+//   start-up and as many frames of an empty world. Aim: under 1 s.
+// - PlayLevel1: "Level 1" from PLAY to the end flag, the player running right.
+//   Reported as game seconds per wall second; baseline: as many frames of an
+//   empty world. Aim: 1000 or more.
+// Both print their figures as counters, with the ratio to the baseline.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/GameApp.hpp"
+#include "core/items/ItemDatabase.hpp"
+#include "core/player/PlayerController.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Time.hpp"
+#include "engine/World.hpp"
+#include "engine/content/Instantiate.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/ScriptedInputSource.hpp"
+#include "engine/prefs/DataFolder.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/prefs/ProtectedStore.hpp"
+#include "engine/render/Application.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "levels/flow/FlagPole_Temp.hpp"
+#include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSaveData.hpp"
+#include "levels/flow/SplashScreenScript.hpp"
+#include "platform/audio/AudioWorldSystem.hpp"
+#include "platform/backend/BackendClient.hpp"
+#include "platform/backend/BackendClientSettings.hpp"
+#include "platform/backend/EmbeddedBackend.hpp"
+#include "platform/signin/SocialNetworkSignIn.hpp"
+
+namespace fs = std::filesystem;
+using namespace Tallowick::Wrenfall;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int MaxFrames = 20000;
+
+fs::path FreshFolder(const std::string& what) {
+    std::random_device entropy;
+    fs::path folder = fs::temp_directory_path() / ("wrenfall-bench-" + what + "-" + std::to_string(entropy()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// What the app opens before its first frame, on one data folder.
+class Game {
+public:
+    explicit Game(const fs::path& folder) {
+        engine::DataFolder::SetPersistentDataPath(folder);
+        engine::PlayerPrefs::HasKey("");
+        engine::ProtectedStore::Shared().HasKey("");
+        platform::EmbeddedBackendSettings settings;
+        const fs::path content = engine::DataFolder::ContentPath();
+        settings.databasePath = (folder / "backend.sqlite").string();
+        settings.titleDataPath = (content / "backend" / "title.json").string();
+        settings.LoadCatalog((content / "backend" / "catalog.json").string());
+        platform::BackendClientSettings::LoadFile((content / "backend" / "client.json").string());
+        backend = std::make_unique<platform::EmbeddedBackend>(std::move(settings));
+        platform::BackendClient::Install(backend.get());
+        ItemDatabase::Initialise();
+        engine::Screen::Reset();
+        engine::Application::isPlaying = true;
+        world = std::make_unique<engine::World>();
+        world->MakeCurrent();
+        platform::AudioWorldSystem::Install(*world);
+        engine::Input::Reset();
+    }
+    ~Game() {
+        world->SendApplicationQuit();
+        world->Shutdown();
+        world.reset();
+        engine::Input::Reset();
+        platform::BackendClient::Install(nullptr);
+        backend.reset();
+    }
+    void InstallAccount() {
+        if (auto account = engine::Resources::Load<engine::ObjectTemplate>(GameApp::accountTemplate)) {
+            engine::Instantiate(account);
+        }
+    }
+    void Frame() { world->Tick(FrameSeconds); }
+
+    std::unique_ptr<platform::EmbeddedBackend> backend;
+    std::unique_ptr<engine::World> world;
+};
+
+// A player who signed in with the social network and chose a name, as a first run leaves it.
+fs::path SeedRememberedPlayer() {
+    fs::path folder = FreshFolder("seed");
+    Game game(folder);
+    const std::string token = platform::SocialNetworkSignIn::TokenFor(platform::SocialNetworkSignIn().localIdentity);
+    platform::LoginWithSocialNetworkRequest login;
+    login.titleId = platform::BackendClientSettings::titleId;
+    login.accessToken = token;
+    login.createAccount = true;
+    bool named = false;
+    game.backend->LoginWithSocialNetwork(
+        login,
+        [&](const platform::LoginResult&) {
+            game.backend->UpdateUserTitleDisplayName(
+                {"Wren"}, [&](const platform::UpdateUserTitleDisplayNameResult&) { named = true; }, nullptr);
+        },
+        nullptr);
+    for (int i = 0; i < 100 && !named; ++i) engine::MainThread::RunPending();
+    engine::ProtectedStore::Shared().SetString("FBToken", token);
+    if (!named) engine::Debug::LogError("flow_bench: the remembered player could not be made");
+    return folder;
+}
+
+fs::path CopyOf(const fs::path& seed) {
+    fs::path folder = FreshFolder("run");
+    fs::copy(seed, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return folder;
+}
+
+// The level map shows the stored progress: the record renumbered the demo list 1..7.
+bool MenuReady() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    LevelSaveData* levels = LevelSaveData::Instance();
+    return active && active->name == "FinalMainMenu" && levels && !levels->Levels.empty() &&
+           levels->Levels.back()->GetID() == static_cast<int>(levels->Levels.size());
+}
+
+// Frames from "SplashScreen" to the filled map, pressing the splash's continue once it shows.
+int RunToMenu(Game& game) {
+    game.InstallAccount();
+    engine::SceneManager::LoadScene("SplashScreen");
+    bool pressed = false;
+    for (int frame = 1; frame <= MaxFrames; ++frame) {
+        game.Frame();
+        if (!pressed) {
+            auto* splash = engine::Object::FindObjectOfType<SplashScreenScript>();
+            if (splash && splash->button && splash->button->IsActiveSelf()) {
+                splash->LoadMenu();
+                pressed = true;
+            }
+        }
+        if (MenuReady()) return frame;
+    }
+    return -1;
+}
+
+// The cost of the frames themselves: the same start-up and as many frames of an empty world.
+double EmptyFramesSeconds(const fs::path& folder, int frames) {
+    const auto start = Clock::now();
+    {
+        Game game(folder);
+        for (int i = 0; i < frames; ++i) game.Frame();
+    }
+    return Seconds(Clock::now() - start);
+}
+
+void ColdStartToMenu(benchmark::State& state) {
+    engine::Debug::SetEchoToStderr(false);
+    const fs::path seed = SeedRememberedPlayer();
+    double total = 0.0, baseline = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        const fs::path folder = CopyOf(seed);
+        const auto start = Clock::now();
+        {
+            Game game(folder);
+            frames = RunToMenu(game);
+        }
+        const double wall = Seconds(Clock::now() - start);
+        state.SetIterationTime(wall);
+        total += wall;
+        if (frames < 0) state.SkipWithError("the menu was not reached");
+        baseline += EmptyFramesSeconds(CopyOf(seed), frames);
+        fs::remove_all(folder);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames"] = frames;
+    state.counters["wall_ms"] = 1000.0 * total / runs;
+    state.counters["baseline_ms"] = 1000.0 * baseline / runs;
+    state.counters["ratio"] = total / baseline;
+    fs::remove_all(seed);
+    engine::Debug::SetEchoToStderr(true);
+}
+
+void PlayLevel1(benchmark::State& state) {
+    engine::Debug::SetEchoToStderr(false);
+    const fs::path seed = SeedRememberedPlayer();
+    double gameSeconds = 0.0, wallSeconds = 0.0, baselineSeconds = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        const fs::path folder = CopyOf(seed);
+        {
+            Game game(folder);
+            if (RunToMenu(game) < 0) state.SkipWithError("the menu was not reached");
+            auto right = std::make_shared<engine::ScriptedInputSource>();
+            right->LoadText("frame " + std::to_string(engine::Time::frameCount + 1) + " keydown D\n");
+            engine::Input::SetSource(right);
+
+            const auto start = Clock::now();
+            const double startTime = engine::Time::time;
+            LevelLoader::Instance()->UpdateSceneIndex("Level 1");
+            LevelLoader::Instance()->BTN_ACTION_PLAY();
+            FlagPole_Temp* flag = nullptr;
+            for (frames = 0; frames < MaxFrames && !(flag && flag->HasPlayerTouchedFlag()); ++frames) {
+                game.Frame();
+                if (!flag) flag = engine::Object::FindObjectOfType<FlagPole_Temp>();
+            }
+            const double wall = Seconds(Clock::now() - start);
+            state.SetIterationTime(wall);
+            wallSeconds += wall;
+            gameSeconds += engine::Time::time - startTime;
+            if (frames >= MaxFrames) state.SkipWithError("the flag was not reached");
+        }
+        const auto start = Clock::now();
+        {
+            engine::World empty;
+            empty.MakeCurrent();
+            for (int i = 0; i < frames; ++i) empty.Tick(FrameSeconds);
+        }
+        baselineSeconds += Seconds(Clock::now() - start);
+        fs::remove_all(folder);
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+    state.counters["baseline_game_s_per_wall_s"] = gameSeconds / baselineSeconds;
+    state.counters["ratio"] = wallSeconds / baselineSeconds;
+    fs::remove_all(seed);
+    engine::Debug::SetEchoToStderr(true);
+}
+
+} // namespace
+
+BENCHMARK(ColdStartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PlayLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
