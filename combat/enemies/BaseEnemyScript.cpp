@@ -11,6 +11,8 @@
 #include "combat/enemies/EnemyHealthBar.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/PlayerController.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/LayerMask.hpp"
@@ -116,8 +118,7 @@ const auto registration =
 void BaseEnemyScript::Start() {
     BaseWrenfallCharacter::Start();
 
-    // Seam: FindObjectOfType<GamePlayUI>() once the in-game canvas is merged.
-    gameplayUI = ComponentLookup::FindInWorld("GamePlayUI");
+    gameplayUI = FindObjectOfType<GamePlayUI>();
     enemyRigidbodyReference = GetComponent<engine::Rigidbody2D>();
     enemyAnimatorReference = GetComponentInChildren<engine::Animator>();
     enemyAnimationEventReference = GetComponentInChildren<AnimationEventTriggering>();
@@ -131,13 +132,13 @@ void BaseEnemyScript::Start() {
     if (!mainCollider) mainCollider = GetComponentInChildren<engine::Collider2D>();
     if (enemyRenderer) enemyRenderer->SetSharedMaterial(normalMaterial);
 
-    // Seam: GameManager::Instance() once the game manager is merged.
-    engine::Component* gameManager = ComponentLookup::FindInWorld("GameManager");
-    // Seam: GetComponent<StatsTracker>() on the game manager's object once the statistics exist.
-    if (gameManager) stats = ComponentLookup::Find(*gameManager->gameObject, "StatsTracker");
+    GameManager* gameManager = GameManager::Instance();
     if (!gameManager) {
         engine::Debug::LogError("ERROR: " + gameObject->name + " could not find the StatsTracker or GameManager!");
+        return;
     }
+    // Seam: GetComponent<StatsTracker>() on the game manager's object once the statistics exist.
+    stats = ComponentLookup::Find(*gameManager->gameObject, "StatsTracker");
 }
 
 void BaseEnemyScript::Update() {

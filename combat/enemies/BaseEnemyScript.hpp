@@ -36,14 +36,15 @@ class Transform;
 namespace Tallowick::Wrenfall {
 
 class AnimationEventTriggering;
+class GamePlayUI;
 
 class BaseEnemyScript : public BaseWrenfallCharacter {
 public:
     using EmblemTypes = Enumerators::EmblemTypes;
 
     // ---- fields, in declared order
-    // Seam: GamePlayUI (the main road) takes this reference's place; the target is taken only while it exists.
-    engine::Ref<engine::Component> gameplayUI;
+    // The target is taken only while the in-game canvas exists.
+    engine::Ref<GamePlayUI> gameplayUI;
     engine::Ref<AnimationEventTriggering> enemyAnimationEventReference;
     engine::Ref<engine::Transform> enemyTargetReference;
     engine::Ref<engine::Animator> enemyAnimatorReference;

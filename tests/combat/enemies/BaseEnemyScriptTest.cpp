@@ -20,6 +20,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "levels/flow/GamePlayUI.hpp"
 
 namespace enemytest {
 namespace {
@@ -380,6 +381,45 @@ TEST_F(BaseEnemyScriptTest, TheHealthControllerShowsTheMaximumThenTwoDecimals) {
     Step();
     EXPECT_FLOAT_EQ(slider->GetValue(), 67.5f);
     EXPECT_EQ(text->text, "67.50");
+}
+
+
+TEST_F(BaseEnemyScriptTest, WithTheCanvasItFacesItsTargetAndSleepsUnderTheSleepingEmblem) {
+    TestEnemy* loose = Enemy({-5.0f, 0.0f}, "NoCanvas");
+    Step();
+    engine::GameObject* target = Create("Target");
+    target->transform->SetPosition({-5.0f, 0.0f, 4.0f});
+    loose->SetNewTarget(target->transform);
+    Step();
+    EXPECT_EQ(loose->transform->GetRotation(), engine::Quaternion::identity) << "no canvas, no facing";
+    EXPECT_EQ(Count("emblemControllerReference is null"), 0);
+
+    Create("GameplayUI")->AddComponent<Tallowick::Wrenfall::GamePlayUI>();
+    TestEnemy* enemy = Enemy();
+    Step();
+    ASSERT_TRUE(enemy->gameplayUI);
+    PlayerController* player = Player({6.0f, 0.0f});
+    enemy->SetNewTarget(player->transform);
+    Step(2);
+    EXPECT_EQ(Count("emblemControllerReference is null"), 2) << "every frame while it is missing";
+    EXPECT_LT(engine::Quaternion::Angle(enemy->transform->GetRotation(), engine::Quaternion::identity), 90.0f)
+        << "turning towards the target bit by bit";
+    EXPECT_GT(enemy->transform->GetForward().x, 0.0f);
+
+    enemy->emblemControllerReference = player;
+    player->activeEmblems = {Emblem::SLEEPING};
+    Pump().StepSeconds(1.0f);
+    EXPECT_NEAR(enemy->FrozenTimer(), 16.0f - 0.02f, 1e-4f) << "put back to sleep every frame";
+    player->activeEmblems.clear();
+    Pump().StepSeconds(1.0f);
+    EXPECT_NEAR(enemy->FrozenTimer(), 16.0f - 0.02f, 1e-4f) << "only the kind's gate counts sleep down";
+    EXPECT_TRUE(enemy->Frozen());
+
+    player->activeEmblems = {Emblem::SLEEPING};
+    enemy->ResetFrozenTimer();
+    enemy->EnemyHasNowWokenUp();
+    Pump().StepSeconds(1.0f);
+    EXPECT_FALSE(enemy->Frozen()) << "woken once, the emblem no longer puts it to sleep";
 }
 
 } // namespace
