@@ -11,8 +11,6 @@
 #include "combat/enemies/EnemyHealthBar.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/PlayerController.hpp"
-#include "levels/flow/GameManager.hpp"
-#include "levels/flow/GamePlayUI.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/LayerMask.hpp"
@@ -27,6 +25,8 @@
 #include "engine/physics2d/Collision2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "levels/flow/GameManager.hpp"
+#include "levels/flow/GamePlayUI.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -45,71 +45,70 @@ constexpr float kWallCheckLength = 3.0f;
 constexpr float kGroundedFallSpeed = -10.0f;
 constexpr float kThrownHitPerTier = 25.0f;
 
-const auto registration =
-    engine::Register<BaseEnemyScript>("BaseEnemyScript")
-        .Base<BaseWrenfallCharacter>()
-        .Field("bleeding", &BaseEnemyScript::bleeding)
-        .Field("slowAmount", &BaseEnemyScript::slowAmount)
-        .Field("enemyParticleSystemReference", &BaseEnemyScript::enemyParticleSystemReference)
-        .Field("enemyProjectile", &BaseEnemyScript::enemyProjectile)
-        .Field("targetPlayerLayer", &BaseEnemyScript::targetPlayerLayer)
-        .Field("mainCollider", &BaseEnemyScript::mainCollider)
-        .Field("type", &BaseEnemyScript::type)
-        .Field("enemyRenderer", &BaseEnemyScript::enemyRenderer)
-        .Field("normalMaterial", &BaseEnemyScript::normalMaterial)
-        .Field("redFlashMaterial", &BaseEnemyScript::redFlashMaterial)
-        .Field("portal1", &BaseEnemyScript::portal1)
-        .Field("portal2", &BaseEnemyScript::portal2)
-        .Field("healthBar", &BaseEnemyScript::healthBar)
-        .Field("enemyExplosionObjectReference", &BaseEnemyScript::enemyExplosionObjectReference)
-        .Field("enemyAttackPointReference", &BaseEnemyScript::enemyAttackPointReference)
-        .Field("damageText", &BaseEnemyScript::damageText)
-        .Field("enemyCanShoot", &BaseEnemyScript::enemyCanShoot)
-        .Field("enemyCanStrike", &BaseEnemyScript::enemyCanStrike)
-        .Field("enemyIsGrounded", &BaseEnemyScript::enemyIsGrounded)
-        .Field("pickedUp", &BaseEnemyScript::pickedUp)
-        .Field("isThrown", &BaseEnemyScript::isThrown)
-        .Field("onFire", &BaseEnemyScript::onFire)
-        .Field("isTerrified", &BaseEnemyScript::isTerrified)
-        .Field("isStunned", &BaseEnemyScript::isStunned)
-        .Field("isGroundedEnemy", &BaseEnemyScript::isGroundedEnemy)
-        .Field("testDamage", &BaseEnemyScript::testDamage)
-        .Field("isDead", &BaseEnemyScript::isDead)
-        .Field("firstChildObjectIndex", &BaseEnemyScript::firstChildObjectIndex)
-        .Field("secondChildObjectIndex", &BaseEnemyScript::secondChildObjectIndex)
-        .Field("enemyRangedShotCounter", &BaseEnemyScript::enemyRangedShotCounter)
-        .Field("enemyMeleeAttackCounter", &BaseEnemyScript::enemyMeleeAttackCounter)
-        .Field("toastStacks", &BaseEnemyScript::toastStacks)
-        .Field("brainStacks", &BaseEnemyScript::brainStacks)
-        .Field("enemyTier", &BaseEnemyScript::enemyTier)
-        .Field("enemyRangedAttackDelay", &BaseEnemyScript::enemyRangedAttackDelay)
-        .Field("enemyMeleeAttackDelay", &BaseEnemyScript::enemyMeleeAttackDelay)
-        .Field("enemyRangedCooldownTime", &BaseEnemyScript::enemyRangedCooldownTime)
-        .Field("enemyMeleeCooldownTime", &BaseEnemyScript::enemyMeleeCooldownTime)
-        .Field("burnPassDamage", &BaseEnemyScript::burnPassDamage)
-        .Field("burnPassTime", &BaseEnemyScript::burnPassTime)
-        .Field("dpsTimer", &BaseEnemyScript::dpsTimer)
-        .Field("dpsAmount", &BaseEnemyScript::dpsAmount)
-        .Field("stunTimer", &BaseEnemyScript::stunTimer)
-        .Field("enemyExplosionDiameter", &BaseEnemyScript::enemyExplosionDiameter)
-        .Field("enemyMaximumHealth", &BaseEnemyScript::enemyMaximumHealth)
-        .Field("enemyCurrentHealth", &BaseEnemyScript::enemyCurrentHealth)
-        .Field("enemyArmour", &BaseEnemyScript::enemyArmour)
-        .Field("enemyDamage", &BaseEnemyScript::enemyDamage)
-        .Field("enemyMovementSpeed", &BaseEnemyScript::enemyMovementSpeed)
-        .Field("savedEnemyMovementSpeed", &BaseEnemyScript::savedEnemyMovementSpeed)
-        .Field("enemyRotationSpeed", &BaseEnemyScript::enemyRotationSpeed)
-        .Field("enemyMeleeChance", &BaseEnemyScript::enemyMeleeChance)
-        .Field("enemyLookRadius", &BaseEnemyScript::enemyLookRadius)
-        .Field("enemyFiringRange", &BaseEnemyScript::enemyFiringRange)
-        .Field("enemyFireRate", &BaseEnemyScript::enemyFireRate)
-        .Field("enemyMeleeRange", &BaseEnemyScript::enemyMeleeRange)
-        .Field("targetStoppingDistance", &BaseEnemyScript::targetStoppingDistance)
-        .Field("enemyMeleeAttackRate", &BaseEnemyScript::enemyMeleeAttackRate)
-        .Field("enemyCDAdjuster", &BaseEnemyScript::enemyCDAdjuster)
-        .Field("enemyRangedShotLimit", &BaseEnemyScript::enemyRangedShotLimit)
-        .Field("enemyMeleeAttackLimit", &BaseEnemyScript::enemyMeleeAttackLimit)
-        .Field("thrownEnemyKnockbackForce", &BaseEnemyScript::thrownEnemyKnockbackForce);
+const auto registration = engine::Register<BaseEnemyScript>("BaseEnemyScript")
+                              .Base<BaseWrenfallCharacter>()
+                              .Field("bleeding", &BaseEnemyScript::bleeding)
+                              .Field("slowAmount", &BaseEnemyScript::slowAmount)
+                              .Field("enemyParticleSystemReference", &BaseEnemyScript::enemyParticleSystemReference)
+                              .Field("enemyProjectile", &BaseEnemyScript::enemyProjectile)
+                              .Field("targetPlayerLayer", &BaseEnemyScript::targetPlayerLayer)
+                              .Field("mainCollider", &BaseEnemyScript::mainCollider)
+                              .Field("type", &BaseEnemyScript::type)
+                              .Field("enemyRenderer", &BaseEnemyScript::enemyRenderer)
+                              .Field("normalMaterial", &BaseEnemyScript::normalMaterial)
+                              .Field("redFlashMaterial", &BaseEnemyScript::redFlashMaterial)
+                              .Field("portal1", &BaseEnemyScript::portal1)
+                              .Field("portal2", &BaseEnemyScript::portal2)
+                              .Field("healthBar", &BaseEnemyScript::healthBar)
+                              .Field("enemyExplosionObjectReference", &BaseEnemyScript::enemyExplosionObjectReference)
+                              .Field("enemyAttackPointReference", &BaseEnemyScript::enemyAttackPointReference)
+                              .Field("damageText", &BaseEnemyScript::damageText)
+                              .Field("enemyCanShoot", &BaseEnemyScript::enemyCanShoot)
+                              .Field("enemyCanStrike", &BaseEnemyScript::enemyCanStrike)
+                              .Field("enemyIsGrounded", &BaseEnemyScript::enemyIsGrounded)
+                              .Field("pickedUp", &BaseEnemyScript::pickedUp)
+                              .Field("isThrown", &BaseEnemyScript::isThrown)
+                              .Field("onFire", &BaseEnemyScript::onFire)
+                              .Field("isTerrified", &BaseEnemyScript::isTerrified)
+                              .Field("isStunned", &BaseEnemyScript::isStunned)
+                              .Field("isGroundedEnemy", &BaseEnemyScript::isGroundedEnemy)
+                              .Field("testDamage", &BaseEnemyScript::testDamage)
+                              .Field("isDead", &BaseEnemyScript::isDead)
+                              .Field("firstChildObjectIndex", &BaseEnemyScript::firstChildObjectIndex)
+                              .Field("secondChildObjectIndex", &BaseEnemyScript::secondChildObjectIndex)
+                              .Field("enemyRangedShotCounter", &BaseEnemyScript::enemyRangedShotCounter)
+                              .Field("enemyMeleeAttackCounter", &BaseEnemyScript::enemyMeleeAttackCounter)
+                              .Field("toastStacks", &BaseEnemyScript::toastStacks)
+                              .Field("brainStacks", &BaseEnemyScript::brainStacks)
+                              .Field("enemyTier", &BaseEnemyScript::enemyTier)
+                              .Field("enemyRangedAttackDelay", &BaseEnemyScript::enemyRangedAttackDelay)
+                              .Field("enemyMeleeAttackDelay", &BaseEnemyScript::enemyMeleeAttackDelay)
+                              .Field("enemyRangedCooldownTime", &BaseEnemyScript::enemyRangedCooldownTime)
+                              .Field("enemyMeleeCooldownTime", &BaseEnemyScript::enemyMeleeCooldownTime)
+                              .Field("burnPassDamage", &BaseEnemyScript::burnPassDamage)
+                              .Field("burnPassTime", &BaseEnemyScript::burnPassTime)
+                              .Field("dpsTimer", &BaseEnemyScript::dpsTimer)
+                              .Field("dpsAmount", &BaseEnemyScript::dpsAmount)
+                              .Field("stunTimer", &BaseEnemyScript::stunTimer)
+                              .Field("enemyExplosionDiameter", &BaseEnemyScript::enemyExplosionDiameter)
+                              .Field("enemyMaximumHealth", &BaseEnemyScript::enemyMaximumHealth)
+                              .Field("enemyCurrentHealth", &BaseEnemyScript::enemyCurrentHealth)
+                              .Field("enemyArmour", &BaseEnemyScript::enemyArmour)
+                              .Field("enemyDamage", &BaseEnemyScript::enemyDamage)
+                              .Field("enemyMovementSpeed", &BaseEnemyScript::enemyMovementSpeed)
+                              .Field("savedEnemyMovementSpeed", &BaseEnemyScript::savedEnemyMovementSpeed)
+                              .Field("enemyRotationSpeed", &BaseEnemyScript::enemyRotationSpeed)
+                              .Field("enemyMeleeChance", &BaseEnemyScript::enemyMeleeChance)
+                              .Field("enemyLookRadius", &BaseEnemyScript::enemyLookRadius)
+                              .Field("enemyFiringRange", &BaseEnemyScript::enemyFiringRange)
+                              .Field("enemyFireRate", &BaseEnemyScript::enemyFireRate)
+                              .Field("enemyMeleeRange", &BaseEnemyScript::enemyMeleeRange)
+                              .Field("targetStoppingDistance", &BaseEnemyScript::targetStoppingDistance)
+                              .Field("enemyMeleeAttackRate", &BaseEnemyScript::enemyMeleeAttackRate)
+                              .Field("enemyCDAdjuster", &BaseEnemyScript::enemyCDAdjuster)
+                              .Field("enemyRangedShotLimit", &BaseEnemyScript::enemyRangedShotLimit)
+                              .Field("enemyMeleeAttackLimit", &BaseEnemyScript::enemyMeleeAttackLimit)
+                              .Field("thrownEnemyKnockbackForce", &BaseEnemyScript::thrownEnemyKnockbackForce);
 
 } // namespace
 
@@ -311,7 +310,8 @@ bool BaseEnemyScript::WallCheck() {
     if (mainCollider) origin += mainCollider->offset;
     const Vector3 forward = transform->GetForward();
     const int solid = engine::LayerMask::GetMask("3DObject");
-    return static_cast<bool>(engine::Physics2D::Raycast(origin, Vector2(forward.x, forward.y), kWallCheckLength, solid));
+    return static_cast<bool>(
+        engine::Physics2D::Raycast(origin, Vector2(forward.x, forward.y), kWallCheckLength, solid));
 }
 
 // ---------------------------------------------------------------- contacts and events
@@ -324,7 +324,8 @@ void BaseEnemyScript::OnCollisionEnter2D(engine::Collision2D& collision) {
     }
     // Without pass damage a burning enemy hands nothing on, but a throw still lands.
     if (onFire && burnPassDamage != 0.0f) {
-        if (auto* enemy = other->GetComponent<BaseEnemyScript>()) enemy->StartBurn(burnPassTime, burnPassDamage, burnPassDamage);
+        if (auto* enemy = other->GetComponent<BaseEnemyScript>())
+            enemy->StartBurn(burnPassTime, burnPassDamage, burnPassDamage);
     }
     if (!isThrown) return;
 

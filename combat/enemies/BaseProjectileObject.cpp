@@ -38,7 +38,8 @@ void BaseProjectileObject::InitializeCollision() {
     const auto* own = GetComponent<engine::Collider2D>();
     if (!own) return;
     if (_shootingTrap) {
-        if (const auto* trap = _shootingTrap->GetComponent<engine::Collider2D>()) engine::Physics2D::IgnoreCollision(*own, *trap);
+        if (const auto* trap = _shootingTrap->GetComponent<engine::Collider2D>())
+            engine::Physics2D::IgnoreCollision(*own, *trap);
     }
     if (parentObject) {
         _projectiles.clear();
@@ -53,7 +54,8 @@ void BaseProjectileObject::InitializeCollision() {
 void BaseProjectileObject::OnCollisionEnter2D(engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject.Get();
     if (auto* player = other ? other->GetComponent<PlayerController>() : nullptr) {
-        if (fromShootingTrap && _hitVFX) engine::Instantiate(_hitVFX, transform->GetPosition(), engine::Quaternion::identity);
+        if (fromShootingTrap && _hitVFX)
+            engine::Instantiate(_hitVFX, transform->GetPosition(), engine::Quaternion::identity);
         player->GetSetHealth(player->GetSetHealth() - _projectileDamage);
     }
     if (auto* projectile = other ? other->GetComponent<BaseProjectileObject>() : nullptr) {

@@ -6,6 +6,17 @@
 
 namespace Tallowick::Wrenfall {
 
-enum class enemyType : std::int32_t { CRAB, BLUEBUG, SHELLMONSTER, SLIME, RHINO, UGLY, BUTTERFLY, SKULL, COLOSSUS, DRAGON };
+enum class enemyType : std::int32_t {
+    CRAB,
+    BLUEBUG,
+    SHELLMONSTER,
+    SLIME,
+    RHINO,
+    UGLY,
+    BUTTERFLY,
+    SKULL,
+    COLOSSUS,
+    DRAGON
+};
 
 } // namespace Tallowick::Wrenfall

@@ -105,7 +105,8 @@ TEST_F(BaseEnemyScriptTest, TheRedFlashLastsOneSecondAfterTheLatestHit) {
     Pump().StepSeconds(0.6f);
     enemy->TakeDamage(1.0f, nullptr);
     Pump().StepSeconds(0.7f);
-    EXPECT_EQ(body->GetSharedMaterial(), enemy->redFlashMaterial) << "1.3 s after the first hit, 0.7 s after the second";
+    EXPECT_EQ(body->GetSharedMaterial(), enemy->redFlashMaterial)
+        << "1.3 s after the first hit, 0.7 s after the second";
     Pump().StepSeconds(0.4f);
     EXPECT_EQ(body->GetSharedMaterial(), enemy->normalMaterial);
 }
@@ -365,7 +366,8 @@ TEST_F(BaseEnemyScriptTest, TheTrailingBarWaitsHalfASecondThenSlides) {
 TEST_F(BaseEnemyScriptTest, TheHealthControllerShowsTheMaximumThenTwoDecimals) {
     TestEnemy* enemy = Enemy({1.0f, 2.0f});
     auto* controller = enemy->gameObject->AddComponent<Tallowick::Wrenfall::EnemeyHealthController>();
-    controller->healthBarPrefab = engine::Resources::Load<engine::ObjectTemplate>("templates/enemies/EnemyHealthCanvas");
+    controller->healthBarPrefab =
+        engine::Resources::Load<engine::ObjectTemplate>("templates/enemies/EnemyHealthCanvas");
     enemy->enemyCurrentHealth = 80.0f;
     Step();
     ASSERT_TRUE(controller->healthBar);
@@ -382,7 +384,6 @@ TEST_F(BaseEnemyScriptTest, TheHealthControllerShowsTheMaximumThenTwoDecimals) {
     EXPECT_FLOAT_EQ(slider->GetValue(), 67.5f);
     EXPECT_EQ(text->text, "67.50");
 }
-
 
 TEST_F(BaseEnemyScriptTest, WithTheCanvasItFacesItsTargetAndSleepsUnderTheSleepingEmblem) {
     TestEnemy* loose = Enemy({-5.0f, 0.0f}, "NoCanvas");

@@ -21,14 +21,14 @@
 namespace enemytest {
 namespace {
 
+using engine::Vector2;
+using engine::Vector3;
 using Tallowick::Wrenfall::BaseProjectile;
 using Tallowick::Wrenfall::BaseProjectileObject;
 using Tallowick::Wrenfall::ParticleBulletScript;
 using Tallowick::Wrenfall::Shell_Shot;
 using Tallowick::Wrenfall::SkullBullet;
 using Tallowick::Wrenfall::SlimeBulletScript;
-using engine::Vector2;
-using engine::Vector3;
 
 class EnemyProjectileTest : public EnemyWorld {
 protected:
@@ -275,8 +275,8 @@ protected:
 TEST_F(ShellShotTest, TheCurveStartsOneStepOutAndEndsOnTheEndPoint) {
     engine::GameObject* bug = Create("ShellBug");
     auto* shot = bug->AddComponent<Shell_Shot>();
-    shot->FireShellShot(Point("Start", {0, 0}), Point("Control", {5, 5}), Point("End", {10, 0}), 1.0f,
-                        Particles(bug), 0.0f);
+    shot->FireShellShot(Point("Start", {0, 0}), Point("Control", {5, 5}), Point("End", {10, 0}), 1.0f, Particles(bug),
+                        0.0f);
     const auto& points = shot->GetPositions();
     ASSERT_EQ(points.size(), 50u);
     EXPECT_TRUE(Near(points[0], Vector3(0.2f, 0.196f, 0.0f)));
@@ -298,8 +298,7 @@ TEST_F(ShellShotTest, TheParticlesRideTheCurveAndTheShotEndsTwoPointsShortWithIt
     system->Emit(3);
     auto* shot = bug->AddComponent<Shell_Shot>();
     // Fast enough to reach each point within a frame: one segment a frame.
-    shot->FireShellShot(Point("Start", {0, 0}), Point("Control", {5, 5}), Point("End", {10, 0}), 100.0f, system,
-                        4.0f);
+    shot->FireShellShot(Point("Start", {0, 0}), Point("Control", {5, 5}), Point("End", {10, 0}), 100.0f, system, 4.0f);
     system->Emit(3);
     const engine::Ref<engine::GameObject> marker(shot->adjustedPoint2);
     ASSERT_TRUE(marker);

@@ -141,7 +141,7 @@ struct OverlapCase {
     std::function<void(TestEnemy*)> second; // started 0.5 s later
     float speedWithBoth;
     float speedAfterFirstEnds; // 1.5 s after the first started
-    float speedAfterBoth;      // 3 s after
+    float speedAfterBoth; // 3 s after
 };
 
 TEST_F(EnemyStatusEffectsTest, OverlappingEffectsLeaveTheSpeedAsItWasOnceAllEnd) {
