@@ -16,8 +16,10 @@
 #include "engine/Mathf.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -140,6 +142,8 @@ void SceneDrawer::DrawRenderers(SDL_Renderer* renderer, engine::World& world, co
         if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r)) DrawSprite(renderer, *sprite, view);
         else if (auto* line = dynamic_cast<engine::LineRenderer*>(r)) DrawLine(renderer, *line, view);
         else if (auto* trail = dynamic_cast<engine::TrailRenderer*>(r)) DrawTrail(renderer, *trail, view);
+        else if (dynamic_cast<engine::MeshRenderer*>(r) || dynamic_cast<engine::SkinnedMeshRenderer*>(r))
+            DrawModel(renderer, *r, view);
     }
     DrawParticles(renderer, world, view, mask);
 }
@@ -151,6 +155,16 @@ void SceneDrawer::DrawSprite(SDL_Renderer* renderer, const engine::SpriteRendere
                                          Pixel(view, t, {hx, hy}), Pixel(view, t, {hx, -hy})};
     SDL_Texture* texture = s.sprite.empty() ? nullptr : textures_.Get(renderer, s.sprite);
     Painter::FillQuad(renderer, corners, s.color, texture, s.flipX, s.flipY);
+}
+
+void SceneDrawer::DrawModel(SDL_Renderer* renderer, const engine::Renderer& model, const ViewMapping& view) {
+    const std::shared_ptr<engine::Material> material = model.GetSharedMaterial();
+    if (!material || !material->HasProperty("_Color")) return;
+    const engine::Bounds box = model.GetBounds();
+    const Vector2 lo(box.GetMin()), hi(box.GetMax());
+    const std::array<Vector2, 4> corners{view.WorldToPixel(lo), view.WorldToPixel({lo.x, hi.y}),
+                                         view.WorldToPixel(hi), view.WorldToPixel({hi.x, lo.y})};
+    Painter::FillQuad(renderer, corners, material->GetMainColor());
 }
 
 void SceneDrawer::DrawLine(SDL_Renderer* renderer, const engine::LineRenderer& line, const ViewMapping& view) {

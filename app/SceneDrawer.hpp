@@ -4,7 +4,8 @@
 // at the origin when there is none) with the world-space canvases (health
 // bars) on it, then the screen-space canvases in screen pixels. World: sprites as filled rectangles in their colour, or
 // their picture when the sprite path names a PNG, line and trail renderers as
-// lines, all in sorting order; particles as dots; collider outlines when
+// lines, models (meshes) as boxes in their material's colour, all in sorting
+// order; particles as dots; collider outlines when
 // showColliders is on. UI: images (with fill amount), labels,
 // button tints and bare sliders.
 //
@@ -26,6 +27,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class LineRenderer;
+class Renderer;
 class SpriteRenderer;
 class TrailRenderer;
 class World;
@@ -65,6 +67,8 @@ private:
     // Sprites, lines and trails in sorting order, then particles.
     void DrawRenderers(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
     void DrawSprite(SDL_Renderer* renderer, const engine::SpriteRenderer& sprite, const ViewMapping& view);
+    // A model (mesh or skinned mesh) as its world box in its material's colour, until models are drawn.
+    static void DrawModel(SDL_Renderer* renderer, const engine::Renderer& model, const ViewMapping& view);
     static void DrawLine(SDL_Renderer* renderer, const engine::LineRenderer& line, const ViewMapping& view);
     static void DrawTrail(SDL_Renderer* renderer, const engine::TrailRenderer& trail, const ViewMapping& view);
     static void DrawParticles(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);

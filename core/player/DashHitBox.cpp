@@ -1,6 +1,6 @@
 #include "core/player/DashHitBox.hpp"
 
-#include "core/player/IEnemyBase.hpp"
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -26,8 +26,7 @@ void DashHitBox::OnDisable() { StopAllCoroutines(); }
 
 void DashHitBox::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!playerController || CheckForWall(*other.transform)) return;
-    // Seam: GetComponent<BaseEnemyScript>() once the enemy base exists.
-    IEnemyBase* enemy = IEnemyBase::On(*other.gameObject);
+    auto* enemy = other.gameObject->GetComponent<BaseEnemyScript>();
     if (!enemy) return;
     const float amount = playerController->GetDashDamage();
     engine::Debug::Log("damage other enemy with amount " + engine::NumberText::ToString(amount));

@@ -3,8 +3,8 @@
 // Health, damage, death and the status holds (stun, slow-down, burn, paralysis),
 // the floating health bar, the spike push and the red flash.
 
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/IEnemyBase.hpp"
 #include "core/player/IGunFireControl.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -63,8 +63,7 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
     }
 
     amount *= damageScale;
-    // Seam: GetComponent<BaseEnemyScript>() once the enemy base exists.
-    if (const IEnemyBase* enemy = attacker ? IEnemyBase::On(*attacker) : nullptr; enemy && enemy->IsDirty()) {
+    if (const auto* enemy = attacker ? attacker->GetComponent<BaseEnemyScript>() : nullptr; enemy && enemy->IsDirty()) {
         amount *= enemy->DirtyMultiplier();
     }
     health -= HasEmblem(EmblemTypes::ENRAGED_MONSTERS) ? 2.0f * amount : amount;

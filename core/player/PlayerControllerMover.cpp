@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/IEnemyBase.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
@@ -190,8 +190,7 @@ void PlayerController::VerticalCollisions(Vector3& d) {
         onMonsterVertical = true;
         d.y = 0.0f;
         if (_isSlamming) {
-            // Seam: GetComponent<BaseEnemyScript>() once the enemy base exists.
-            if (IEnemyBase* enemy = IEnemyBase::On(*hit.object)) {
+            if (auto* enemy = hit.object->GetComponent<BaseEnemyScript>()) {
                 enemy->TakeDamage(slamDamage, nullptr);
                 ScheduleAirSlamEffect();
                 _isSlamming = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -271,6 +275,29 @@ TEST_F(SceneDrawerTest, LinesAndParticles) {
     EXPECT_EQ(At(50, 80), kBlack);
     EXPECT_EQ(At(100, 20), kBlue);
     EXPECT_EQ(At(100, 30), kBlack);
+}
+
+TEST_F(SceneDrawerTest, ModelsAreBoxesInTheirMaterialsColourWhicheverWayTheyFace) {
+    MakeCamera({0.0f, 0.0f, -10.0f}, engine::Color::black);
+    engine::GameObject* enemy = Create("Enemy");
+    enemy->transform->SetPosition({-3.0f, 0.0f, 0.0f});
+    // Facing +x, as grounded enemies do: the box still shows across the screen.
+    enemy->transform->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    auto* body = enemy->AddComponent<engine::SkinnedMeshRenderer>();
+    body->localSize = {2.0f, 2.0f, 1.0f};
+    auto red = std::make_shared<engine::Material>();
+    red->SetMainColor(engine::Color::red);
+    body->SetSharedMaterial(red);
+    engine::GameObject* bare = Create("NoMaterial");
+    bare->transform->SetPosition({4.0f, 0.0f, 0.0f});
+    bare->AddComponent<engine::MeshRenderer>();
+    SceneDrawer drawer;
+    drawer.showColliders = false;
+    Shoot(drawer);
+    EXPECT_EQ(At(70, 50), kRed);  // world x -4..-2: pixels 60..80
+    EXPECT_EQ(At(62, 42), kRed);
+    EXPECT_EQ(At(57, 50), kBlack);
+    EXPECT_EQ(At(140, 50), kBlack) << "no material, nothing drawn";
 }
 
 TEST_F(SceneDrawerTest, UnwritableFileIsReportedNotThrown) {

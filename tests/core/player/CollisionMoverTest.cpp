@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.hpp"
-#include "support/EnemyStandIn.hpp"
+#include "combat/enemies/BaseEnemyScript.hpp"
 
 namespace playertest {
 namespace {
@@ -151,7 +151,7 @@ TEST_F(CollisionMoverTest, EnemyBelowStopsTheFallAndAnAirSlamHitsItOnce) {
     enemy->layer = Layer("Monsters");
     enemy->transform->SetPosition({0.0f, -0.5f, 0.0f});
     enemy->AddComponent<engine::BoxCollider2D>()->size = {2.0f, 1.0f};
-    auto* target = enemy->AddComponent<support::EnemyStandIn>();
+    auto* target = enemy->AddComponent<Tallowick::Wrenfall::BaseEnemyScript>();
     PlayerController* p = Player({0.0f, 1.0f});
     StepFixed();
     p->_isSlamming = true;
@@ -165,9 +165,8 @@ TEST_F(CollisionMoverTest, EnemyBelowStopsTheFallAndAnAirSlamHitsItOnce) {
         ASSERT_TRUE(p->collisions.below);
     }
     EXPECT_FLOAT_EQ(Feet(p), rest) << "stands on the enemy";
-    ASSERT_EQ(target->hits.size(), 1u);
-    EXPECT_FLOAT_EQ(target->hits[0].amount, 50.0f);
-    EXPECT_EQ(target->hits[0].giver, nullptr) << "a slam passes no source";
+    EXPECT_FLOAT_EQ(target->enemyCurrentHealth, 50.0f) << "one hit of the slam damage";
+    EXPECT_FALSE(target->lastDamageGiver) << "a slam passes no source";
     EXPECT_FALSE(p->_isSlamming);
 }
 

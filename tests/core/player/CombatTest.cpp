@@ -152,14 +152,13 @@ TEST_F(CombatTest, TheDashStopsAtAWall) {
 TEST_F(CombatTest, TheHitBoxDamagesAnEnemyOnceButNotThroughASolidWall) {
     PlayerController* p = GroundedPlayer();
     engine::GameObject* box = GiveHitBox(p);
-    support::EnemyStandIn* enemy = Enemy({7.5f, 1.0f});
+    Tallowick::Wrenfall::BaseEnemyScript* enemy = Enemy({7.5f, 1.0f});
     p->Melee(false);
     EXPECT_TRUE(box->IsActiveSelf());
     for (int i = 0; i < 5; ++i) StepFixed();
     EXPECT_FALSE(box->IsActiveSelf()) << "the hit box lives 0.025 s";
-    ASSERT_EQ(enemy->hits.size(), 1u);
-    EXPECT_FLOAT_EQ(enemy->hits[0].amount, 10.0f);
-    EXPECT_EQ(enemy->hits[0].giver, p->gameObject);
+    EXPECT_FLOAT_EQ(enemy->enemyCurrentHealth, 90.0f) << "one hit of the dash damage";
+    EXPECT_EQ(enemy->lastDamageGiver, p->gameObject);
     EXPECT_TRUE(p->HasDashHitEnemy());
     EXPECT_EQ(Count("damage other enemy with amount 10"), 1);
 
@@ -173,17 +172,17 @@ TEST_F(CombatTest, TheHitBoxDamagesAnEnemyOnceButNotThroughASolidWall) {
         GiveHitBox(q, 4.0f);
         engine::GameObject* wall = Block("Wall", {3.585f, 1.0f}, {0.2f, 2.0f}, "World");
         wall->layer = Layer(layer);
-        support::EnemyStandIn* behind = Enemy({4.2f, 1.0f}, {0.5f, 0.5f});
+        Tallowick::Wrenfall::BaseEnemyScript* behind = Enemy({4.2f, 1.0f}, {0.5f, 0.5f});
         q->Melee(false);
         EXPECT_NEAR(X(q), 2.985f, 1e-3f);
         for (int i = 0; i < 5; ++i) StepFixed();
-        EXPECT_EQ(behind->hits.size(), std::string(layer) == "3DObject" ? 0u : 1u);
+        EXPECT_FLOAT_EQ(behind->enemyCurrentHealth, std::string(layer) == "3DObject" ? 100.0f : 90.0f);
     }
 }
 
 TEST_F(CombatTest, ASlamDealsFiftyOnceAndEndsOnlyOnSolidGround) {
     PlayerController* p = Player({0.0f, 3.0f});
-    support::EnemyStandIn* enemy = Enemy({0.0f, -0.5f}, {2.0f, 1.0f});
+    Tallowick::Wrenfall::BaseEnemyScript* enemy = Enemy({0.0f, -0.5f}, {2.0f, 1.0f});
     StepFixed();
     p->MeleeAirSlam();
     EXPECT_TRUE(p->GetIsSlamming());
@@ -193,8 +192,7 @@ TEST_F(CombatTest, ASlamDealsFiftyOnceAndEndsOnlyOnSolidGround) {
     EXPECT_FLOAT_EQ(p->velocity.y, -10.0f);
     ASSERT_TRUE(Land(p));
     for (int i = 0; i < 20; ++i) StepFixed();
-    ASSERT_EQ(enemy->hits.size(), 1u);
-    EXPECT_FLOAT_EQ(enemy->hits[0].amount, 50.0f);
+    EXPECT_FLOAT_EQ(enemy->enemyCurrentHealth, 50.0f) << "one hit of the slam damage";
     EXPECT_FALSE(p->GetIsSlamming());
     Pump().StepSeconds(1.0f);
     EXPECT_TRUE(p->canSlam);

@@ -97,9 +97,8 @@ TEST_F(HealthTest, HitsOverThePowerUps) {
         engine::GameObject* attacker = nullptr;
         if (c.source != HitCase::None) {
             attacker = Attacker();
-            auto* enemy = attacker->AddComponent<support::EnemyStandIn>();
-            enemy->dirty = c.source == HitCase::Dirty;
-            enemy->dirtyMultiplier = 1.5f;
+            auto* enemy = attacker->AddComponent<Tallowick::Wrenfall::BaseEnemyScript>();
+            if (c.source == HitCase::Dirty) enemy->SetDirty(1.5f, 10.0f);
         }
         p->TakeDamage(c.amount, c.type, attacker);
         EXPECT_FLOAT_EQ(100.0f - p->health, c.removed);

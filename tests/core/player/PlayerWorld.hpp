@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
 #include "engine/content/Instantiate.hpp"
@@ -14,7 +15,6 @@
 #include "engine/physics2d/PolygonCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/resources/Resources.hpp"
-#include "support/EnemyStandIn.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace playertest {
@@ -91,14 +91,14 @@ protected:
             engine::Instantiate(authored, {feet.x, feet.y + 0.9f, 0.0f}, engine::Quaternion::identity);
         return go ? go->GetComponent<PlayerController>() : nullptr;
     }
-    // An enemy stand-in: a box on "Monsters" centred at `center`.
-    support::EnemyStandIn* Enemy(engine::Vector2 center, engine::Vector2 size = {1.0f, 1.0f}) {
+    // An enemy base of 100 health: a box on "Monsters" centred at `center`.
+    Tallowick::Wrenfall::BaseEnemyScript* Enemy(engine::Vector2 center, engine::Vector2 size = {1.0f, 1.0f}) {
         engine::GameObject* go = Create("Enemy");
         go->layer = Layer("Monsters");
         go->tag = "Enemy";
         go->transform->SetPosition({center.x, center.y, 0.0f});
         go->AddComponent<engine::BoxCollider2D>()->size = size;
-        return go->AddComponent<support::EnemyStandIn>();
+        return go->AddComponent<Tallowick::Wrenfall::BaseEnemyScript>();
     }
     static float Feet(const PlayerController* p) { return p->transform->GetPosition().y - 1.0f; }
     static float X(const PlayerController* p) { return p->transform->GetPosition().x; }
