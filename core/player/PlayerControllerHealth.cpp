@@ -3,6 +3,7 @@
 // Health, damage, death and the status holds (stun, slow-down, burn, paralysis),
 // the floating health bar, the spike push and the red flash.
 
+#include "account/ClientUserDataManager.hpp"
 #include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/IGunFireControl.hpp"
@@ -97,10 +98,7 @@ const IGunFireControl* PlayerController::HeldGun() const {
 void PlayerController::StunPlayer(float seconds) {
     isStunned = true;
     StartCoroutine(StunRoutine(seconds));
-    // Seam: ClientUserDataManager::Instance()->DamageFromEnemy() once the player account is merged.
-    if (engine::Component* account = ComponentLookup::FindInWorld("ClientUserDataManager")) {
-        account->CallOperation("DamageFromEnemy");
-    }
+    if (ClientUserDataManager* account = ClientUserDataManager::Instance()) account->DamageFromEnemy();
 }
 
 void PlayerController::SlowDown(float seconds, float speedMultiplier) {
