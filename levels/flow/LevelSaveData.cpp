@@ -1,7 +1,6 @@
 #include "levels/flow/LevelSaveData.hpp"
 
 #include "account/SyncDataManager.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
 
@@ -39,8 +38,7 @@ void LevelSaveData::Awake() {
 }
 
 void LevelSaveData::Start() {
-    // Seam: GetComponent<UniqueID>() once the save file exists.
-    uID = ComponentLookup::Find(*gameObject, "UniqueID");
+    uID = GetComponent<UniqueID>();
 }
 
 } // namespace Tallowick::Wrenfall

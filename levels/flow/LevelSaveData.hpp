@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "account/UniqueID.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 #include "levels/flow/Level.hpp"
@@ -21,8 +22,8 @@ public:
     // Authored layout that no code reads.
     std::vector<int> desiredLevels;
     bool unlockAllLevels = false;
-    // Seam: UniqueID (save file) by type once it exists; fetched and not used.
-    engine::Ref<engine::Component> uID;
+    // The save file's id of this object; fetched at start and not used further.
+    engine::Ref<UniqueID> uID;
 
     // The first level with that ID; null when there is none.
     std::shared_ptr<Level> operator[](int id) const;
