@@ -32,7 +32,7 @@ class AchievementManagerTest : public support::WorldFixture {
 protected:
     void SetUp() override {
         support::WorldFixture::SetUp();
-        engine::DataFolder::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "data");
+        engine::DataFolder::SetContentPath(std::filesystem::path(WRENFALL_TESTS_DIR) / "account/achievements/data");
         engine::Resources::UnloadUnusedAssets();
         rewardsRun = 0;
     }

@@ -23,7 +23,7 @@ void AccountFixture::SetUp() {
     platform::BackendClientSettings::Reset();
     platform::BackendClient::Install(&backend);
     ASSERT_NE(InstallAccount(), nullptr);
-    engine::DataFolder::SetContentPath(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "record");
+    engine::DataFolder::SetContentPath(std::filesystem::path(WRENFALL_TESTS_DIR) / "account/data/record");
 }
 
 void AccountFixture::TearDown() {

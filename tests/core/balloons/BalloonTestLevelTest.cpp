@@ -36,7 +36,7 @@ TEST_F(BalloonTestLevelTest, TheCourseIsPlayedByKeyboard) {
     EXPECT_TRUE(p->healthCanvas && p->healthBarFill && p->playerEnergyText) << "the health bar and energy label";
     EXPECT_EQ(p->maxEnergy, 3);
     auto source = std::make_shared<engine::ScriptedInputSource>();
-    ASSERT_TRUE(source->LoadFile(std::filesystem::path(__FILE__).parent_path() / "data/balloon_course.txt"));
+    ASSERT_TRUE(source->LoadFile(std::filesystem::path(WRENFALL_TESTS_DIR) / "core/balloons/data/balloon_course.txt"));
     engine::Input::SetSource(source);
     NewBalloonController* green = BalloonNear(3.0f);
     NewBalloonController* red = BalloonNear(7.0f);

@@ -4,9 +4,9 @@
 
 #include "core/camera/XRayVisionActivator.hpp"
 #include "engine/physics3d/BoxCollider.hpp"
+#include "engine/prefs/DataFolder.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/prefs/DataFolder.hpp"
 #include "engine/resources/Resources.hpp"
 #include "support/WorldFixture.hpp"
 
@@ -54,7 +54,7 @@ TEST_F(XRayVisionActivatorTest, ObjectBehindAWallGainsIntensityGraduallyAndLoses
 // What stands in front of the tracked object (which has its own collider) decides whether it shows through.
 TEST_F(XRayVisionActivatorTest, SeeThroughPixelsAndTheObjectItselfDoNotBlockUnreadableTexturesDo) {
     // Glass.png: one pixel with alpha 26/255.
-    engine::DataFolder::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "data");
+    engine::DataFolder::SetContentPath(std::filesystem::path(WRENFALL_TESTS_DIR) / "core/camera/data");
     struct Case {
         const char* wallTexture;
         bool blocked;
@@ -85,7 +85,10 @@ TEST_F(XRayVisionActivatorTest, SeeThroughPixelsAndTheObjectItselfDoNotBlockUnre
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);
         const float value = block.GetFloat(engine::Material::PropertyToID("_XRayIntensity"));
-        if (c.blocked) EXPECT_GT(value, 2.5f); else EXPECT_LT(value, 2.5f);
+        if (c.blocked)
+            EXPECT_GT(value, 2.5f);
+        else
+            EXPECT_LT(value, 2.5f);
         xray->_isActive = false;
         Step(1);
         engine::Object::DestroyImmediate(cam);

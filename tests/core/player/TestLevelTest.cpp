@@ -73,7 +73,7 @@ TEST_F(TestLevelTest, ScriptedRunJumpAndLandEndsWhereTheNumbersSay) {
     PlayerController* p = LoadLevel();
     ASSERT_NE(p, nullptr);
     auto source = std::make_shared<engine::ScriptedInputSource>();
-    ASSERT_TRUE(source->LoadFile(std::filesystem::path(__FILE__).parent_path() / "data/run_jump_land.txt"));
+    ASSERT_TRUE(source->LoadFile(std::filesystem::path(WRENFALL_TESTS_DIR) / "core/player/data/run_jump_land.txt"));
     engine::Input::SetSource(source);
     float top = 0.0f;
     for (int frame = 0; frame < 200; ++frame) {

@@ -2,7 +2,9 @@
 
 #include "FlowAnimators.hpp"
 #include "LevelLoaderFixture.hpp"
+#include "account/CacheManager.hpp"
 #include "account/CurrencyManager.hpp"
+#include "account/SyncDataManager.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -145,6 +147,33 @@ TEST_F(FlagPole_TempTest, CoinsGainedInTheLevelGoToTheUpload) {
     // The upload is asked for; without a record store here it reports that it cannot go.
     EXPECT_EQ(Log().Count("Uploading Currency"), 1);
     EXPECT_FALSE(currency->Enabled);
+}
+
+// The level's gain goes to the backend as one queued change and is confirmed
+// there; a lost answer sends it again and the backend still counts it once.
+TEST_F(FlagPole_TempTest, ALevelsCoinsReachTheBackendThroughTheQueueOnce) {
+    RecordLoaded(Progress("1"), Progress("0"));
+    store->ClientCoinCounts = 100;
+    backend.SetBalance("CN", 100);
+    PlayLevelOne(true, true, 100.0f);
+    currency->SetCoins(137.5f);
+    backend.SetHolding(true);
+    Touch(player->gameObject);
+    Step(2);
+    const auto coinChanges = [] {
+        int count = 0;
+        for (const auto& entry : CacheManager::OpenEntries()) count += entry.currency == "CN" && entry.amount == 37;
+        return count;
+    };
+    ASSERT_EQ(coinChanges(), 1) << "the whole coins wait in the journal beside the progress";
+    EXPECT_EQ(backend.Balance("CN"), 137) << "applied, its answer held";
+
+    backend.DropHeld();
+    backend.SetHolding(false);
+    SyncDataManager::SyncAll();
+    Step(3);
+    EXPECT_EQ(coinChanges(), 0);
+    EXPECT_EQ(backend.Balance("CN"), 137) << "the replay is not counted twice";
 }
 
 TEST_F(FlagPole_TempTest, WithoutACurrencyManagerTheLevelStillCompletes) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -57,7 +59,7 @@ protected:
         options.headless = true;
         options.frames = frames;
         options.dataDir = root_ / "data";
-        options.script = fs::path(__FILE__).parent_path() / "data" / script;
+        options.script = fs::path(WRENFALL_TESTS_DIR) / "levels/flow/data" / script;
         return GameApp(options).Run();
     }
 
@@ -78,12 +80,29 @@ TEST_F(MainRoadTest, ANewPlayerReachesTheFlagAndTheNextStartReadsTheProgressBack
         for (const auto& line : log.Lines()) {
             EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
         }
+        std::ifstream events(root_ / "data" / "analytics.jsonl");
+        const std::string recorded((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+        EXPECT_NE(recorded.find("\"LevelComplete\""), std::string::npos) << "the end flag's tracker reported";
     }
     engine::LogCapture log;
     ASSERT_EQ(Run("main_road_return.txt", 900), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1100000000000000000000000"));
     EXPECT_TRUE(log.Contains("LevelCompletedString is 3000000000000000000000000"));
     EXPECT_TRUE(log.Contains("Unlocked Level 2")) << "the map opens level 2";
+}
+
+// The account windows of the main menu: the policy a new player must accept
+// first, then store, adverts (one watched to its end pays its gems), leaderboard,
+// high scores and survey, each opened and closed again.
+TEST_F(MainRoadTest, ANewPlayerAcceptsThePolicyAndUsesTheAccountWindows) {
+    engine::LogCapture log;
+    ASSERT_EQ(Run("main_menu_panels.txt", 1110), 0);
+    EXPECT_TRUE(log.Contains("New Day")) << "the adverts window opened";
+    EXPECT_EQ(log.Count("Reward player Gems"), 1);
+    EXPECT_TRUE(log.Contains("Adding 2 Gems to the Player."));
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
+    }
 }
 
 } // namespace
