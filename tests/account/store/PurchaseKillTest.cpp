@@ -2,6 +2,8 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <string>
@@ -50,14 +52,34 @@ void BuyInOneRun(const std::filesystem::path& folder, bool play) {
     platform::BackendClient::Install(nullptr);
 }
 
+// Microseconds a child takes to sign in and exit without buying: kills are spread
+// past it, so a slow build (sanitizers, a loaded machine) still buys between them.
+long SignInMicroseconds(const std::filesystem::path& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            BuyInOneRun(folder, false);
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return 0;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 using PurchaseKillTest = OnDiskFixture;
 
 TEST_F(PurchaseKillTest, AfterKillsAtRandomMomentsEveryPackPaidForIsGrantedOnce) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAfterMicroseconds(500 * KillTimeScale(), 40000 * KillTimeScale());
     DropRun(); // each run makes its own store and cache
+    const long signIn = SignInMicroseconds(folder);
+    std::uniform_int_distribution<long> killAfterMicroseconds(500L * KillTimeScale(),
+                                                              std::max(40000L * KillTimeScale(), 3 * signIn));
     for (int kill = 0; kill < 36; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
