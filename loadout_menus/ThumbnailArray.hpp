@@ -1,0 +1,35 @@
+#pragma once
+// What the loadout savers do with one array of thumbnails, of which the
+// active one names an item: entry i stands for number i + 1.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tallowick::Wrenfall {
+
+class ThumbnailArray {
+public:
+    using Objects = std::vector<engine::Ref<engine::GameObject>>;
+
+    // Entry i is active exactly when `number` is i + 1 (none for 0 or a number past the end).
+    static void ShowNumber(const Objects& thumbnails, int number);
+    // The position of the first active entry, logging "item name " and "item state " for each entry looked at.
+    static std::optional<int> FirstActive(const Objects& thumbnails);
+    // Any entry still refers to a live object.
+    static bool HasLive(const Objects& thumbnails);
+    // A decimal number text ("03" is 3); 0 for anything else.
+    static int ParseNumber(const std::string& text);
+    // At least two digits: 1 is "01", 17 is "17".
+    static std::string TwoDigits(int number);
+    // One digit; a number above 9 is the empty text.
+    static std::string OneDigit(int number);
+};
+
+} // namespace Tallowick::Wrenfall
