@@ -10,6 +10,7 @@
 #include "engine/Time.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/physics3d/BoxCollider.hpp"
+#include "engine/physics3d/Physics.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 
@@ -20,6 +21,11 @@ using enemytest::TestEnemy;
 
 class DroneWorld : public enemytest::EnemyWorld {
 protected:
+    void SetUp() override {
+        enemytest::EnemyWorld::SetUp();
+        engine::Physics::ResetSettings();
+    }
+
     static std::shared_ptr<engine::ObjectTemplate> Template(const std::string& name) {
         return engine::Resources::Load<engine::ObjectTemplate>("templates/drones/" + name);
     }
