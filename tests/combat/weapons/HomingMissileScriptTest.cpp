@@ -79,6 +79,25 @@ TEST_F(HomingMissileScriptTest, InFlightTheArcFollowsTheTargetAtItsVelocityAlong
     EXPECT_NEAR(missile->transform->GetPosition().y, 2.04f + 0.9996f, 1e-3f) << "the target is read every step";
 }
 
+TEST_F(HomingMissileScriptTest, ItPointsAlongItsArcAndTurnsAtMostTurnDegreesASecondToLookAtTheTarget) {
+    engine::Transform* target = Marker({10.0f, 0.0f});
+    HomingMissileScript* still = Missile({0.0f, 0.0f}, target);
+    still->turn = 0.0f;
+    HomingMissileScript* quick = Missile({0.0f, 0.0f}, target);
+    quick->turn = 1e6f;
+    HomingMissileScript* slow = Missile({0.0f, 0.0f}, target);
+    slow->turn = 50.0f;
+    Step(25);
+    // At x 2.5 the arc rises 4 x (10 - 2 x 2.5) / 100 = 0.2 per unit along x.
+    const Vector3 right = still->transform->GetRight();
+    EXPECT_GT(right.y, 0.0f);
+    EXPECT_NEAR(right.y / right.x, 4.0f * (10.0f - 2.0f * 2.5f) / 100.0f, 0.02f) << "along the arc's slope";
+    const Vector3 toTarget = (target->GetPosition() - quick->transform->GetPosition()).Normalized();
+    EXPECT_GT(Vector3::Dot(quick->transform->GetForward(), toTarget), 0.999f);
+    const float turned = engine::Quaternion::Angle(still->transform->GetRotation(), slow->transform->GetRotation());
+    EXPECT_NEAR(turned, 50.0f * 0.02f, 0.01f) << "one step's turn from the arc's heading";
+}
+
 TEST_F(HomingMissileScriptTest, AnyEnemyTouchedSetsOffTheBlastAndTheMissileGoesTwoSecondsLater) {
     TestEnemy* target = Enemy({10.0f, 0.0f}, "Target");
     TestEnemy* inTheWay = Enemy({3.0f, 0.0f}, "InTheWay");
