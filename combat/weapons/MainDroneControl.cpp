@@ -1,7 +1,5 @@
 #include "combat/weapons/MainDroneControl.hpp"
 
-#include <utility>
-
 #include "combat/enemies/BaseEnemyScript.hpp"
 #include "combat/enemies/BaseProjectile.hpp"
 #include "combat/weapons/HomingMissileScript.hpp"

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Behaviour.hpp"
 #include "engine/Coroutine.hpp"
