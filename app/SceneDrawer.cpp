@@ -164,7 +164,18 @@ void SceneDrawer::DrawModel(SDL_Renderer* renderer, const engine::Renderer& mode
     const Vector2 lo(box.GetMin()), hi(box.GetMax());
     const std::array<Vector2, 4> corners{view.WorldToPixel(lo), view.WorldToPixel({lo.x, hi.y}),
                                          view.WorldToPixel(hi), view.WorldToPixel({hi.x, lo.y})};
-    Painter::FillQuad(renderer, corners, material->GetMainColor());
+    const std::string sheet = material->GetMainTexture();
+    SDL_Texture* texture = sheet.empty() ? nullptr : textures_.Get(renderer, sheet);
+    if (!texture) {
+        Painter::FillQuad(renderer, corners, material->GetMainColor());
+        return;
+    }
+    // The texture's scale and offset pick the part shown (a sprite sheet's cell); texture rows run top down.
+    const Vector2 scale = material->GetTextureScale("_MainTex"), offset = material->GetTextureOffset("_MainTex");
+    const float u0 = offset.x, u1 = offset.x + scale.x;
+    const float vBottom = 1.0f - offset.y, vTop = 1.0f - (offset.y + scale.y);
+    Painter::FillQuadUv(renderer, corners, {{{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}}},
+                        material->GetMainColor(), texture);
 }
 
 void SceneDrawer::DrawLine(SDL_Renderer* renderer, const engine::LineRenderer& line, const ViewMapping& view) {

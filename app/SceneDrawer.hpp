@@ -68,7 +68,7 @@ private:
     void DrawRenderers(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);
     void DrawSprite(SDL_Renderer* renderer, const engine::SpriteRenderer& sprite, const ViewMapping& view);
     // A model (mesh or skinned mesh) as its world box in its material's colour, until models are drawn.
-    static void DrawModel(SDL_Renderer* renderer, const engine::Renderer& model, const ViewMapping& view);
+    void DrawModel(SDL_Renderer* renderer, const engine::Renderer& model, const ViewMapping& view);
     static void DrawLine(SDL_Renderer* renderer, const engine::LineRenderer& line, const ViewMapping& view);
     static void DrawTrail(SDL_Renderer* renderer, const engine::TrailRenderer& trail, const ViewMapping& view);
     static void DrawParticles(SDL_Renderer* renderer, engine::World& world, const ViewMapping& view, int cullingMask);

@@ -32,6 +32,8 @@ public:
     Watched<int> layer{this, 0};
     // Set at creation; replaced only when a Transform subclass is added.
     Transform* transform = nullptr;
+    // Marked in the level data as scenery that never moves ("static": true).
+    bool isStatic = false;
 
     // New active object at the root of the current world's active scene.
     static GameObject* Create(std::string name = "New Game Object");

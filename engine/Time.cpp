@@ -11,6 +11,7 @@ void Time::Reset() {
     timeScale = 1.0f;
     frameCount = 0;
     fixedTime = 0.0f;
+    timeSinceLevelLoad = 0.0f;
     maximumDeltaTime = 0.33333334f;
     inFixedTimeStep = false;
     realtimeSinceStartup = 0.0f;

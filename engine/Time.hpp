@@ -19,6 +19,8 @@ public:
     static inline int frameCount = 0;
     // Game time at the current (or last) fixed step.
     static inline float fixedTime = 0.0f;
+    // Game seconds since the newest scene finished loading (single or additive).
+    static inline float timeSinceLevelLoad = 0.0f;
     // Cap on one frame's real delta before scaling, so a stall does not run
     // a burst of fixed steps.
     static inline float maximumDeltaTime = 0.33333334f;

@@ -427,6 +427,11 @@ void World::SetSceneRecursive(GameObject& object, Scene* scene) {
 
 // ---- frame
 
+void World::MarkLevelLoaded() {
+    levelLoadTime_ = gameTime_;
+    Time::timeSinceLevelLoad = 0.0f;
+}
+
 double World::GameTimeNow() const { return Time::inFixedTimeStep ? fixedTime_ : gameTime_; }
 
 void World::RunStarts() {
@@ -459,6 +464,7 @@ void World::FixedStep() {
     Time::deltaTime = fixedDelta;
     Time::fixedTime = static_cast<float>(fixedTime_);
     Time::time = Time::fixedTime;
+    Time::timeSinceLevelLoad = static_cast<float>(std::max(0.0, fixedTime_ - levelLoadTime_));
     ++fixedSteps_;
     RunStarts();
     RunPhase(Component::FixedUpdateHook, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
@@ -500,6 +506,7 @@ void World::Tick(float realDeltaSeconds) {
 
     Time::deltaTime = delta;
     Time::time = static_cast<float>(gameTime_);
+    Time::timeSinceLevelLoad = static_cast<float>(gameTime_ - levelLoadTime_);
     RunStarts();
     RunPhase(Component::UpdateHook, "Update", [](Component& c) { c.Update(); });
     routines_.RunFrameWaits();

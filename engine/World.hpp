@@ -107,6 +107,8 @@ public:
     void TickFromClock();
     // Fixed steps run so far.
     long long FixedStepCount() const { return fixedSteps_; }
+    // A scene has just loaded: Time::timeSinceLevelLoad counts from this frame's game time.
+    void MarkLevelLoaded();
 
     // Systems, run in ascending order then insertion order.
     IWorldSystem* AddSystem(std::unique_ptr<IWorldSystem> system, int order = 0);
@@ -207,6 +209,7 @@ private:
     double gameTime_ = 0.0;
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;
+    double levelLoadTime_ = 0.0;
     double accumulator_ = 0.0;
     long long fixedSteps_ = 0;
     int nextSceneHandle_ = 1;

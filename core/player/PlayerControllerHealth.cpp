@@ -5,7 +5,6 @@
 
 #include "account/ClientUserDataManager.hpp"
 #include "combat/enemies/BaseEnemyScript.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "core/player/IGunFireControl.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -17,6 +16,7 @@
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "levels/hazards/SpikeHazard.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -185,8 +185,7 @@ void PlayerController::StopSpikeThruster() {
 }
 
 bool PlayerController::IsSpikeHazard(const engine::Collision2D& collision) {
-    // Seam: GetComponent<SpikeHazard>() once the hazards exist.
-    return collision.gameObject && ComponentLookup::Has(*collision.gameObject, "SpikeHazard");
+    return collision.gameObject && collision.gameObject->GetComponent<SpikeHazard>();
 }
 
 void PlayerController::OnCollisionStay2D(engine::Collision2D& collision) {

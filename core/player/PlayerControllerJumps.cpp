@@ -2,7 +2,6 @@
 
 // Jumps, falls, the long-fall check and the landing contact.
 
-#include "core/player/ComponentLookup.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -11,6 +10,7 @@
 #include "engine/physics2d/Collision2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "levels/hazards/SpikeHazard.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -139,8 +139,7 @@ void PlayerController::OnCollisionEnter2D(engine::Collision2D& collision) {
     if (other->layer == engine::LayerMask::NameToLayer("BalloonObject")) {
         HealthFadeReset();
     }
-    // Seam: GetComponent<SpikeHazard>() once the hazards exist.
-    if (_isDamagedBySpikes && ComponentLookup::Has(*other, "SpikeHazard")) {
+    if (_isDamagedBySpikes && other->GetComponent<SpikeHazard>()) {
         StartSpikeThruster();
     }
     if (other->layer == engine::LayerMask::NameToLayer("3DObject") && grounded && boxCollider2D &&

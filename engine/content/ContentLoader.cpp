@@ -192,7 +192,7 @@ private:
         }
         for (const auto& [key, value] : entry.items()) {
             if (key != "path" && key != "id" && key != "components" && key != "name" && key != "tag" &&
-                key != "layer" && key != "active" && key != "transform")
+                key != "layer" && key != "active" && key != "static" && key != "transform")
                 Warn("unknown key \"" + key + "\" in the override of \"" + path + "\"; ignored");
         }
         if (entry.contains("id")) {
@@ -247,6 +247,10 @@ private:
         if (entry.contains("active")) {
             if (entry["active"].is_boolean()) object.SetActive(entry["active"].get<bool>());
             else Warn("\"active\" of \"" + path + "\" is not true or false; ignored");
+        }
+        if (entry.contains("static")) {
+            if (entry["static"].is_boolean()) object.isStatic = entry["static"].get<bool>();
+            else Warn("\"static\" of \"" + path + "\" is not true or false; ignored");
         }
         if (!entry.contains("transform")) return;
         const ContentJson& t = entry["transform"];

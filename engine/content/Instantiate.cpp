@@ -55,6 +55,7 @@ GameObject* CopyTree(World& world, const GameObject& original, Scene* scene, Tra
     if (parent) copy->transform->SetParent(parent, false);
     copy->tag = original.tag;
     copy->layer = original.layer;
+    copy->isStatic = original.isStatic;
     if (!original.IsActiveSelf()) copy->SetActive(false);
     map.copies[&original] = copy;
 

@@ -26,6 +26,9 @@ public:
     virtual Bounds GetBounds() const = 0;
     // The point of the collider nearest to `position`; `position` itself when inside.
     virtual Vector3 ClosestPoint(const Vector3& position) const = 0;
+    // The point of the world bounds nearest to `position` (a corner of a turned box's
+    // bounds may lie outside the box); `position` itself when inside them.
+    Vector3 ClosestPointOnBounds(const Vector3& position) const;
     long long GetCreationOrder() const { return creationOrder_; }
 
     void OnEnable() override;

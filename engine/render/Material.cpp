@@ -13,7 +13,9 @@ const auto colorRecord =
     Register<MaterialColor>("MaterialColor").Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
 const auto textureRecord = Register<MaterialTexture>("MaterialTexture")
                                .Field("name", &MaterialTexture::name)
-                               .Field("path", &MaterialTexture::path);
+                               .Field("path", &MaterialTexture::path)
+                               .Field("scale", &MaterialTexture::scale)
+                               .Field("offset", &MaterialTexture::offset);
 const auto registration = Register<Material>("Material")
                               .Field("shader", &Material::shader)
                               .Field("floats", &Material::floats)
@@ -61,6 +63,26 @@ Color Material::GetColor(std::string_view name) const {
 void Material::SetTexture(std::string_view name, std::string path) {
     if (auto* t = FindIn(textures, name)) t->path = std::move(path);
     else textures.push_back({std::string(name), std::move(path)});
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    if (auto* t = FindIn(textures, name)) t->scale = scale;
+    else textures.push_back({std::string(name), std::string(), scale, Vector2()});
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    const auto* t = FindIn(textures, name);
+    return t ? t->scale : Vector2(1.0f, 1.0f);
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    if (auto* t = FindIn(textures, name)) t->offset = offset;
+    else textures.push_back({std::string(name), std::string(), Vector2(1.0f, 1.0f), offset});
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const auto* t = FindIn(textures, name);
+    return t ? t->offset : Vector2();
 }
 
 std::string Material::GetTexture(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Color.hpp"
+#include "engine/Vector2.hpp"
 #include "engine/resources/ScriptableObject.hpp"
 
 namespace engine {
@@ -25,6 +26,9 @@ struct MaterialTexture {
     std::string name;
     // Content path of the texture; empty for none.
     std::string path;
+    // The part of the texture drawn: uv = offset + uv x scale (a sprite sheet's cell).
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 offset;
 };
 
 class Material : public ScriptableObject {
@@ -48,6 +52,11 @@ public:
     Color GetColor(std::string_view name) const;
     void SetTexture(std::string_view name, std::string path);
     std::string GetTexture(std::string_view name) const;
+    // (1, 1) and (0, 0) when the texture property is absent; setting one adds it without a path.
+    void SetTextureScale(std::string_view name, Vector2 scale);
+    Vector2 GetTextureScale(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
     // "_Color" and "_MainTex", the properties most shaders have.

@@ -40,11 +40,15 @@ public:
     // World box: the transform's position, localSize scaled by the world scale.
     virtual Bounds GetBounds() const;
     bool IsVisible() const { return IsActiveAndEnabled(); }
+    // Combined for static drawing (StaticBatchingUtility::Combine); it no longer moves on screen.
+    bool IsPartOfStaticBatch() const { return partOfStaticBatch_; }
 
 private:
     static const bool registered_;
     std::vector<std::shared_ptr<Material>> materials_;
     bool instanced_ = false;
+    bool partOfStaticBatch_ = false;
+    friend class StaticBatchingUtility;
     MaterialPropertyBlock propertyBlock_;
 };
 

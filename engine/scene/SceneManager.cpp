@@ -129,6 +129,7 @@ Scene* SceneManager::Activate(World& world, const Request& request, const nlohma
     Scene* scene = world.CreateScene(request.name, request.buildIndex);
     scene->path = "scenes/" + request.name;
     if (mode == LoadSceneMode::Single || !previousActive) SetActiveScene(scene);
+    world.MarkLevelLoaded();
     ContentLoader::BuildScene(world, *scene, document, "scene \"" + request.name + "\"");
     sceneLoaded.Invoke(scene, mode);
     return scene;
