@@ -12,7 +12,9 @@
 #include "combat/weapons/PirateCannonBullet.hpp"
 #include "combat/weapons/TrackingBullet.hpp"
 #include "engine/Quaternion.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/render/TrailRenderer.hpp"
+#include "engine/resources/Resources.hpp"
 
 namespace weapontest {
 namespace {
@@ -126,6 +128,29 @@ TEST_F(GrenadeTest, GrenadesTornDownWithTheirPoolDoNotExplode) {
     EXPECT_EQ(GameObject::Find("Bullets_Gun"), nullptr);
     EXPECT_EQ(CountingEnemy::hits, 0);
     EXPECT_FLOAT_EQ(owner->health, 100.0f);
+}
+
+TEST_F(GrenadeTest, ALaunchedGrenadeBouncesOnTheGroundAndBlowsUpAtItsThirdBounce) {
+    auto content = engine::Resources::Load<engine::ObjectTemplate>("templates/weapons/GrenadeGun");
+    ASSERT_NE(content, nullptr);
+    auto* gun = engine::Instantiate(content, owner->transform)->GetComponent<WeaponMetrics>();
+    GameObject* muzzle = Create("BulletPoint");
+    muzzle->transform->SetParent(gun->transform, false);
+    gun->SetBulletSpawnPoint(muzzle->transform);
+    gun->useTargetTrack = false;
+    Step();
+    GameObject* grenade = gun->Fire();
+    ASSERT_NE(grenade, nullptr);
+    int frames = 0;
+    ASSERT_TRUE(Pump().StepUntil(
+        [&] {
+            ++frames;
+            return !grenade->IsActiveSelf();
+        },
+        250));
+    EXPECT_LT(frames * 0.02f, 4.0f) << "ended by its bounces, not by its 5 s fuse";
+    EXPECT_LT(grenade->transform->GetPosition().y, 0.0f) << "down on the ground";
+    EXPECT_NE(GameObject::Find("GrenadeExplosion(Clone)"), nullptr);
 }
 
 class BulletKindsTest : public WeaponWorld {};
