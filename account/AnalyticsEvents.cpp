@@ -3,12 +3,11 @@
 #include <map>
 #include <string>
 
-#include "core/player/ComponentLookup.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
-#include "engine/content/TypeRegistry.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "platform/analytics/AnalyticsClient.hpp"
 
@@ -37,23 +36,6 @@ std::optional<platform::AnalyticsResult> Send(const char* caller, const std::str
     return service->CustomEvent(event, parameters);
 }
 
-// Seam: PlayerInventory::coinsCollected, read directly once the in-level inventory exists.
-std::optional<float> CoinsCollected(engine::Component* inventory) {
-    if (!inventory) return std::nullopt;
-    const engine::TypeInfo* type = engine::TypeRegistry::Of(*inventory);
-    if (!type || !type->fromComponent) return std::nullopt;
-    void* object = type->fromComponent(inventory);
-    void* owner = nullptr;
-    const engine::FieldInfo* field = engine::TypeRegistry::FindField(*type, "coinsCollected", object, &owner);
-    if (!field) return std::nullopt;
-    struct NoNames : engine::FieldWriteContext {
-        engine::ContentJson Name(const engine::Object*) override { return nullptr; }
-    } context;
-    const engine::ContentJson value = field->write(owner, context);
-    if (!value.is_number()) return std::nullopt;
-    return value.get<float>();
-}
-
 } // namespace
 
 AnalyticsEvents::Player AnalyticsEvents::FindPlayer() {
@@ -61,19 +43,19 @@ AnalyticsEvents::Player AnalyticsEvents::FindPlayer() {
     player.object = engine::GameObject::FindWithTag("Player");
     if (!player.object) return player;
     player.controller = player.object->GetComponent<PlayerController>();
-    player.inventory = ComponentLookup::Find(*player.object, "PlayerInventory");
+    player.inventory = player.object->GetComponent<PlayerInventory>();
     return player;
 }
 
 int AnalyticsEvents::PositionOf(float x) { return engine::Mathf::RoundToInt(x / 20.0f); }
 
 std::optional<platform::AnalyticsResult> AnalyticsEvents::CoinsPerLevel(const Player& player, const char* caller) {
-    const std::optional<float> coins = CoinsCollected(player.inventory);
-    if (!coins) {
+    if (!player.inventory) {
         LogNotSent(caller, "CoinsPerLevel", "no player inventory to read the collected coins from");
         return std::nullopt;
     }
-    return Send(caller, "CoinsPerLevel", {{"Level", ActiveSceneBuildIndex()}, {"Coins", *coins}});
+    return Send(caller, "CoinsPerLevel",
+                {{"Level", ActiveSceneBuildIndex()}, {"Coins", player.inventory->coinsCollected}});
 }
 
 std::optional<platform::AnalyticsResult> AnalyticsEvents::LevelComplete(const char* caller) {

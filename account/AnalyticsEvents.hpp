@@ -12,6 +12,7 @@
 namespace Tallowick::Wrenfall {
 
 class PlayerController;
+class PlayerInventory;
 
 class AnalyticsEvents {
 public:
@@ -19,8 +20,7 @@ public:
     struct Player {
         engine::GameObject* object = nullptr;
         PlayerController* controller = nullptr;
-        // Seam: PlayerInventory once the in-level inventory exists.
-        engine::Component* inventory = nullptr;
+        PlayerInventory* inventory = nullptr;
     };
 
     // The object tagged "Player" with its character and inventory; all null when there is none.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/AnalyticsEvents.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/content/TypeBuilder.hpp"

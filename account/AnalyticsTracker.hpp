@@ -10,6 +10,7 @@
 namespace Tallowick::Wrenfall {
 
 class PlayerController;
+class PlayerInventory;
 
 class AnalyticsTracker : public engine::Behaviour {
 public:
@@ -17,8 +18,7 @@ public:
     // again when an event needs them and they are gone).
     engine::Ref<engine::GameObject> _player;
     engine::Ref<PlayerController> _playerController;
-    // Seam: PlayerInventory once the in-level inventory exists.
-    engine::Ref<engine::Component> _playerInventory;
+    engine::Ref<PlayerInventory> _playerInventory;
 
     void Awake() override;
     void Start() override;

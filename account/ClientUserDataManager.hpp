@@ -38,6 +38,7 @@ class ClientConnectionStatus;
 class GameLevelsContainer;
 class MultiplayerErrorPanel;
 class PlayerController;
+class PlayerInventory;
 
 class ClientUserDataManager : public engine::Behaviour {
 public:
@@ -100,8 +101,7 @@ public:
     // The player the analytics events last found (ClientUserDataManagerAnalytics.cpp).
     engine::Ref<engine::GameObject> _player;
     engine::Ref<PlayerController> _playerController;
-    // Seam: PlayerInventory once the in-level inventory exists.
-    engine::Ref<engine::Component> _playerInventory;
+    engine::Ref<PlayerInventory> _playerInventory;
     engine::Ref<ClientConnectionStatus> clientConnectionStatus;
     engine::Ref<MultiplayerErrorPanel> multiplayerErrorPanel;
     // Seam: MultiplayerRunningEnv once the match coordinator exists.

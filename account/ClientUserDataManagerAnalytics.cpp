@@ -4,6 +4,7 @@
 
 #include "account/AnalyticsEvents.hpp"
 #include "account/ClientUserDataManager.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/PlayerController.hpp"
 
 namespace Tallowick::Wrenfall {

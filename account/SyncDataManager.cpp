@@ -9,6 +9,8 @@
 #include "account/ClientUserDataManager.hpp"
 #include "account/CurrencyManager.hpp"
 #include "account/SyncData.hpp"
+#include "core/inventory/PlayerInventory.hpp"
+#include "core/items/Loadout.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/NumberText.hpp"
@@ -154,15 +156,34 @@ void SyncDataManager::SyncAll() {
 }
 
 void SyncDataManager::CacheLoadout() {
-    // Seam: PlayerInventory does not exist yet, so there is no inventory to fill; once it does,
-    // this restores its loadouts from LoadoutData (Loadout::RestoreFromLoadoutDataString) and caches "LOADOUT".
-    LogError("Error Caching Loadout...");
+    if (!Store() || !PlayerInventory::Instance()) {
+        LogError("Error Caching Loadout...");
+        return;
+    }
+    LogInfo("Caching Loadout...");
+    StartOnStore([] {
+        PlayerInventory* inventory = PlayerInventory::Instance();
+        if (!inventory) {
+            LogError("No in-level inventory to fill from the loadout");
+            return;
+        }
+        const std::string text = CurrentProgress(SyncData::KEY::PLAYER_LOADOUT, Store()->LoadoutData);
+        // A text that does not read leaves the inventory's loadouts and the cache as they are.
+        if (!Loadout::RestoreFromLoadoutDataString(*inventory, text)) return;
+        CacheManager::Save(SyncData::KEY::PLAYER_LOADOUT, text);
+    });
 }
 
 void SyncDataManager::UploadLoadout() {
-    // Seam: PlayerInventory does not exist yet, so there is nothing to upload; once it does, this caches
-    // Loadout::ParseAllToLoadoutDataString(inventory) under "LOADOUT" and writes it with SetLoadoutData.
-    LogError("Error Uploading Loadout...");
+    PlayerInventory* inventory = PlayerInventory::Instance();
+    if (!Store() || !inventory) {
+        LogError("Error Uploading Loadout...");
+        return;
+    }
+    LogInfo("Uploading Loadout...");
+    const std::string text = Loadout::ParseAllToLoadoutDataString(*inventory);
+    CacheManager::Save(SyncData::KEY::PLAYER_LOADOUT, text);
+    Store()->SetLoadoutData(text);
 }
 
 void SyncDataManager::CacheLevelProgress() {

@@ -4,9 +4,10 @@
 
 #include "account/CurrencyManager.hpp"
 #include "audio/SoundManager.hpp"
+#include "core/inventory/PlayerFinder.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/IPlayerStats.hpp"
-#include "core/player/IWeaponSwapState.hpp"
 #include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -110,9 +111,11 @@ void PlayerController::Awake() {
     } else {
         engine::Debug::LogError("CurrencyManager not found on the GameManager");
     }
-    // Seam: PlayerFinder (built with the in-level inventory) replaces this lookup.
-    if (!ComponentLookup::FindInWorld("PlayerFinder")) {
-        engine::Debug::Log("No PlayerFinder to register the player with; skipped");
+    if (!PlayerFinder::Instance()) {
+        engine::Debug::Log("Player creates the PlayerFinder");
+        auto* finder = engine::GameObject::Create("PlayerFinder")->AddComponent<PlayerFinder>();
+        finder->playerControllers.emplace_back(this);
+        finder->loadoutManager = GetComponent<PlayerInventory>();
     }
     RegisterOperation("PlayAirSlamEffect", [this] { PlayAirSlamEffect(); });
     RegisterOperation("SetWalkingVFX", [this] { SetWalkingVFX(); });
@@ -171,13 +174,7 @@ void PlayerController::Start() {
     soundManagerReference = std::make_unique<SoundManager>();
     soundManagerReference->Init();
 
-    // Seam: GetComponent<PlayerInventory>() once the in-level inventory exists.
-    for (engine::Component* c : GetComponents<engine::Component>()) {
-        if (dynamic_cast<IWeaponSwapState*>(c)) {
-            playerInventoryReference = c;
-            break;
-        }
-    }
+    playerInventoryReference = GetComponent<PlayerInventory>();
     // Seam: GetComponent<EmblemController>() once the emblems exist.
     emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
     health5SecondsAgo = health10SecondsAgo = health;
@@ -631,8 +628,7 @@ engine::GameObject* PlayerController::GetSetLastBalloon() const { return lastBal
 void PlayerController::GetSetLastBalloon(engine::GameObject* balloon) { lastBalloon = balloon; }
 
 bool PlayerController::GetSwapGun() const {
-    const auto* inventory = dynamic_cast<const IWeaponSwapState*>(playerInventoryReference.Get());
-    return inventory && inventory->IsSwappingWeapon();
+    return playerInventoryReference && playerInventoryReference->swappingWeapon;
 }
 
 engine::GameObject* PlayerController::WasHitBy() const { return _wasHitBy.Get(); }

@@ -56,7 +56,8 @@ class HingeJoint2D;
 
 namespace Tallowick::Wrenfall {
 
-class IGunFireControl;
+class PlayerInventory;
+class WeaponMetrics;
 
 class PlayerController : public BaseWrenfallCharacter {
 public:
@@ -254,7 +255,7 @@ public:
     engine::Ref<engine::Rigidbody2D> rigidBodyReference;
     engine::Ref<engine::BoxCollider2D> boxCollider2D;
     // The in-level inventory on this object, asked about weapon swaps.
-    engine::Ref<engine::Component> playerInventoryReference;
+    engine::Ref<PlayerInventory> playerInventoryReference;
     float sleepBreakoutTapAmount = 0.0f;
     float sleepBreakoutSpeed = 0.0f;
     float health = 1000.0f;
@@ -473,7 +474,7 @@ protected:
     // Health-bar transparency: the canvas group above the bar.
     engine::CanvasGroup* HealthBarGroup() const;
     // The active gun fire control among the children, or null.
-    const IGunFireControl* HeldGun() const;
+    const WeaponMetrics* HeldGun() const;
     // True when the collision's object carries a spike hazard.
     static bool IsSpikeHazard(const engine::Collision2D& collision);
     // Refusals shared by melee and slam.

@@ -5,7 +5,8 @@
 
 #include "account/ClientUserDataManager.hpp"
 #include "combat/enemies/BaseEnemyScript.hpp"
-#include "core/player/IGunFireControl.hpp"
+#include "combat/weapons/SpecialEffect.hpp"
+#include "combat/weapons/WeaponMetrics.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -48,8 +49,10 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
     if (HasEmblem(EmblemTypes::INVINCIBILITY)) return;
 
     if (attacker) {
-        if (const IGunFireControl* gun = HeldGun()) {
-            amount *= gun->GetDamageMultiplier(attacker->transform->GetPosition());
+        if (const WeaponMetrics* gun = HeldGun(); gun && gun->specialEffect) {
+            const float multiplier =
+                gun->specialEffect->GetDamageMultiplier(attacker->transform->GetPosition(), amount);
+            amount *= multiplier;
         }
     } else if (!HasEmblem(EmblemTypes::POISONED_BLOODLUST)) {
         engine::Debug::LogError("No Attacker passed into TakeDamage method");
@@ -82,13 +85,10 @@ void PlayerController::AddHealth(float amount) {
     if (!isDead) health += amount;
 }
 
-const IGunFireControl* PlayerController::HeldGun() const {
-    // Seam: WeaponMetrics, the active fire control among the children, once the guns exist.
+const WeaponMetrics* PlayerController::HeldGun() const {
     // Guns are children of the character; the one in hand is the active one.
-    for (engine::Component* c : GetComponentsInChildren<engine::Component>()) {
-        const auto* gun = dynamic_cast<const IGunFireControl*>(c);
-        const auto* behaviour = dynamic_cast<const engine::Behaviour*>(c);
-        if (gun && (!behaviour || behaviour->IsEnabled())) return gun;
+    for (const WeaponMetrics* gun : GetComponentsInChildren<WeaponMetrics>()) {
+        if (gun->IsEnabled()) return gun;
     }
     return nullptr;
 }

@@ -22,6 +22,7 @@ const auto mainRecord = Register<PS::MainModule>("ParticleMainModule")
                             .Field("startDelay", &PS::MainModule::startDelay)
                             .Field("startLifetime", &PS::MainModule::startLifetime)
                             .Field("startSpeed", &PS::MainModule::startSpeed)
+                            .Field("startSpeedMultiplier", &PS::MainModule::startSpeedMultiplier)
                             .Field("startSize", &PS::MainModule::startSize)
                             .Field("startRotation", &PS::MainModule::startRotation)
                             .Field("startColor", &PS::MainModule::startColor)
@@ -109,7 +110,7 @@ void ParticleSystem::Spawn() {
     if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
     Particle p;
     p.position = transform->GetPosition();
-    p.velocity = transform->GetForward() * main.startSpeed;
+    p.velocity = transform->GetForward() * (main.startSpeed * main.startSpeedMultiplier);
     p.remainingLifetime = p.startLifetime = main.startLifetime;
     p.startSize = main.startSize;
     p.rotation = main.startRotation;

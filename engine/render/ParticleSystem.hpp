@@ -33,6 +33,8 @@ public:
         float startDelay = 0.0f;
         float startLifetime = 5.0f;
         float startSpeed = 5.0f;
+        // Scales startSpeed for new particles (a flame pushed out faster while its holder runs).
+        float startSpeedMultiplier = 1.0f;
         float startSize = 1.0f;
         // Radians.
         float startRotation = 0.0f;

@@ -1,5 +1,6 @@
 #include "levels/flow/EndScreenStats.hpp"
 
+#include "core/inventory/PlayerInventory.hpp"
 #include "engine/Debug.hpp"
 #include "engine/NumberText.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -15,6 +16,8 @@ const auto registration = engine::Register<EndScreenStats>("EndScreenStats")
                               .Field("coinsPercent", &EndScreenStats::coinsPercent)
                               .Field("coinsCollected", &EndScreenStats::coinsCollected)
                               .Field("CoinsTotal", &EndScreenStats::CoinsTotal);
+
+constexpr const char* kNoStats = "Cannot retrieve stats.";
 
 // The whole part, toward zero.
 std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
@@ -35,8 +38,29 @@ EndScreenStats::Lines EndScreenStats::Format(const Figures& figures) {
 void EndScreenStats::OnEnable() { ApplyStats(); }
 
 void EndScreenStats::ApplyStats() {
-    // Seam: PlayerInventory (guns): without the in-level inventory the panel keeps its texts.
-    engine::Debug::Log("No in-level inventory yet; the statistics panel keeps its texts");
+    PlayerInventory* inventory = PlayerInventory::Instance();
+    if (!inventory) return;
+    playerInventory = inventory;
+    const auto write = [](const engine::Ref<engine::Text>& label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    if (!stats) {
+        for (const auto* label : {&killText, &jumpText, &damageText, &distanceText}) write(*label, kNoStats);
+        if (coinsPercent) {
+            for (const auto* label : {&coinsPercent, &coinsCollected, &CoinsTotal}) write(*label, kNoStats);
+        }
+        return;
+    }
+    engine::Debug::Log("applying stats");
+    // Seam: StatsTracker's MonstersKilled, Jumps, DamageDealt, DistanceTravelled and CoinTotal fill the
+    // other labels once the statistics exist; the inventory's coin figures are here already.
+    if (!coinsPercent) return;
+    Figures figures;
+    figures.percentOfCoinsCollected = inventory->percentOfCoinsCollected;
+    figures.coinsCollected = inventory->coinsCollected;
+    const Lines lines = Format(figures);
+    write(coinsPercent, lines.coinsPercent);
+    write(coinsCollected, lines.coinsCollected);
 }
 
 } // namespace Tallowick::Wrenfall

@@ -10,6 +10,8 @@
 
 namespace Tallowick::Wrenfall {
 
+class PlayerInventory;
+
 class EndScreenStats : public engine::Behaviour {
 public:
     // What the panel shows, as the statistics tracker and the inventory hold it.
@@ -29,8 +31,8 @@ public:
 
     // Seam: StatsTracker (the statistics issue) takes this reference's place.
     engine::Ref<engine::Component> stats;
-    // Seam: PlayerInventory (the guns issue), found when shown.
-    engine::Ref<engine::Component> playerInventory;
+    // Found when shown.
+    engine::Ref<PlayerInventory> playerInventory;
     engine::Ref<engine::Text> killText;
     engine::Ref<engine::Text> jumpText;
     engine::Ref<engine::Text> damageText;

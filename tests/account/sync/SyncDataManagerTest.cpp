@@ -7,6 +7,11 @@
 #include "SyncTestSupport.hpp"
 #include "account/CurrencyManager.hpp"
 #include "account/SyncDataManager.hpp"
+#include "core/inventory/PlayerInventory.hpp"
+#include "core/items/ItemDatabase.hpp"
+#include "core/items/ItemDefinitionLoader.hpp"
+#include "core/items/Loadout.hpp"
+#include "engine/resources/Resources.hpp"
 #include "levels/flow/GameManager.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "levels/flow/LevelSelectManager.hpp"
@@ -149,7 +154,7 @@ TEST_F(SyncDataManagerTest, OperationsWaitForTheRecordAndLogTheirErrorTextWhenAC
     Step();
     EXPECT_EQ(WritesOf("LEVEL_PROGRESS_UNLOCK"), std::vector<std::string>{Progress("11")});
 
-    // No level loader, no game manager, and the in-level inventory does not exist yet.
+    // No level loader, no game manager and no in-level inventory.
     const std::vector<std::pair<std::function<void()>, std::string>> missing = {
         {SyncDataManager::CacheLoadout, "Error Caching Loadout..."},
         {SyncDataManager::UploadLoadout, "Error Uploading Loadout..."},
@@ -281,6 +286,64 @@ TEST_F(SyncDataManagerTest, QuittingKeepsTheFileOnlyWhileWritesAreOpen) {
     SyncDataManager::SafelyEraseCache();
     EXPECT_TRUE(Log().Contains(std::string(CacheManager::DEBUG_LOG_HEADER) + "CACHE FILE DELETED."));
     EXPECT_FALSE(std::filesystem::exists(CacheManager::CacheLocation()));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Tallowick::Wrenfall;
+
+class LoadoutSyncTest : public sync_test::SyncFixture {
+protected:
+    void TearDown() override {
+        ItemDatabase::Clear();
+        sync_test::SyncFixture::TearDown();
+    }
+    // An inventory holding one loadout (the Blender Gun and the Rifle Gun) in all four entries.
+    PlayerInventory* Inventory() {
+        ItemDefinitionLoader::Register();
+        ItemDatabase::Initialise(engine::Resources::LoadAll<InventoryItem>("Items/Weapons"));
+        auto* inventory = Create("Player2D")->AddComponent<PlayerInventory>();
+        inventory->isLoadoutInitialised = true;
+        auto loadout = std::make_shared<Loadout>();
+        loadout->equipment->weapons = {engine::Resources::Load<UtilityItem>("Items/Weapons/BlenderGun"),
+                                       engine::Resources::Load<UtilityItem>("Items/Weapons/RifleGun")};
+        inventory->loadouts.assign(4, loadout);
+        return inventory;
+    }
+};
+
+TEST_F(LoadoutSyncTest, TheStoredLoadoutFillsTheInventoryAndTheInventoryIsWrittenBack) {
+    PlayerInventory* inventory = Inventory();
+    const std::string before = Loadout::ParseAllToLoadoutDataString(*inventory);
+    SyncDataManager::CacheLoadout();
+    Step(3);
+    EXPECT_EQ(Loadout::ParseAllToLoadoutDataString(*inventory), before) << "nothing before the record has loaded";
+
+    // A stored text that does not read leaves the inventory and the cache alone.
+    RecordLoaded();
+    store->LoadoutData = "not a loadout";
+    Step();
+    EXPECT_EQ(Loadout::ParseAllToLoadoutDataString(*inventory), before);
+    EXPECT_FALSE(CacheManager::ExistKey("LOADOUT"));
+
+    store->LoadoutData = SyncData::VALUE::DEFAULT_LOADOUT_STRING;
+    SyncDataManager::CacheLoadout();
+    Step();
+    for (const auto& loadout : inventory->loadouts) {
+        EXPECT_EQ(InventoryItem::TryGetItemID(loadout->equipment->weapons[0]), 1);
+        EXPECT_EQ(InventoryItem::TryGetItemID(loadout->equipment->weapons[1]), 2);
+    }
+    EXPECT_NE(inventory->loadouts[0], inventory->loadouts[1]) << "the stored loadouts are separate";
+    EXPECT_EQ(CacheManager::Load("LOADOUT"), SyncData::VALUE::DEFAULT_LOADOUT_STRING);
+
+    inventory->loadouts[2]->equipment->weapons[0] = engine::Resources::Load<UtilityItem>("Items/Weapons/Shotgun");
+    SyncDataManager::UploadLoadout();
+    Step();
+    const std::string written = Loadout::ParseAllToLoadoutDataString(*inventory);
+    EXPECT_EQ(WritesOf("LOADOUT"), std::vector<std::string>{written});
+    EXPECT_EQ(CacheManager::Load("LOADOUT"), written);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "PlayerWorld.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/DashHitBox.hpp"
-#include "core/player/IWeaponSwapState.hpp"
 #include "engine/Random.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
@@ -18,12 +18,6 @@ namespace {
 using Emblem = PlayerController::EmblemTypes;
 using engine::Quaternion;
 using engine::Vector3;
-
-// The in-level inventory's swap lock, as the character asks it.
-class SwapLock : public engine::Behaviour, public Tallowick::Wrenfall::IWeaponSwapState {
-public:
-    bool IsSwappingWeapon() const override { return true; }
-};
 
 class CombatTest : public PlayerWorld {
 protected:
@@ -116,7 +110,9 @@ TEST_F(CombatTest, MeleeAndSlamRefusals) {
         if (hold == "no energy") p->playerEnergy = 0;
         if (hold == "cooling down") p->canAttack = false;
         if (hold == "swapping guns") {
-            p->playerInventoryReference = p->gameObject->AddComponent<SwapLock>();
+            auto* inventory = p->gameObject->AddComponent<Tallowick::Wrenfall::PlayerInventory>();
+            inventory->swappingWeapon = true;
+            p->playerInventoryReference = inventory;
         }
         const int energy = p->playerEnergy;
         p->Melee(false);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PlayerWorld.hpp"
+#include "combat/weapons/EffectNormal.hpp"
+#include "combat/weapons/WeaponMetrics.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
@@ -12,7 +14,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "support/GunStandIn.hpp"
 
 namespace playertest {
 namespace {
@@ -33,6 +34,14 @@ protected:
         engine::GameObject* go = Create("Attacker");
         go->transform->SetPosition({x, 1.0f, 0.0f});
         return go;
+    }
+    // A gun with the plain effect in the character's hand, started.
+    void HoldGun(PlayerController* p) {
+        engine::GameObject* gun = Create("Gun");
+        gun->transform->SetParent(p->transform, false);
+        gun->AddComponent<Tallowick::Wrenfall::EffectNormal>();
+        gun->AddComponent<Tallowick::Wrenfall::WeaponMetrics>();
+        StepFixed();
     }
     int Count(const std::string& text) {
         const auto& lines = Log().Lines();
@@ -89,10 +98,9 @@ TEST_F(HealthTest, HitsOverThePowerUps) {
         PlayerController* p = GroundedPlayer();
         p->activeEmblems = c.emblems;
         if (c.gunMultiplier > 0.0f) {
-            // The gun in hand is a child of the character, as the inventory holds it.
-            engine::GameObject* gun = Create("Gun");
-            gun->transform->SetParent(p->transform, false);
-            gun->AddComponent<support::GunStandIn>()->multiplier = c.gunMultiplier;
+            // The gun in hand is a child of the character, as the inventory holds it; its
+            // plain effect softens hits from the side the character faces.
+            HoldGun(p);
         }
         engine::GameObject* attacker = nullptr;
         if (c.source != HitCase::None) {
@@ -111,7 +119,8 @@ TEST_F(HealthTest, OnlyTheActiveGunInHandScales) {
     PlayerController* p = GroundedPlayer();
     engine::GameObject* holstered = Create("Holstered");
     holstered->transform->SetParent(p->transform, false);
-    holstered->AddComponent<support::GunStandIn>()->multiplier = 0.5f;
+    holstered->AddComponent<Tallowick::Wrenfall::EffectNormal>();
+    holstered->AddComponent<Tallowick::Wrenfall::WeaponMetrics>();
     holstered->SetActive(false);
     p->TakeDamage(10.0f, Damage::PROJECTILE, Attacker());
     EXPECT_FLOAT_EQ(p->health, 90.0f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWorld.hpp"
+#include "core/inventory/PlayerInventory.hpp"
 #include "core/player/IPlayerStats.hpp"
-#include "core/player/IWeaponSwapState.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -14,15 +14,11 @@ namespace {
 
 using Emblem = PlayerController::EmblemTypes;
 
-// The in-level inventory's swap lock and the level statistics, as the character sees them.
-class SwapAndStats : public engine::Behaviour,
-                     public Tallowick::Wrenfall::IWeaponSwapState,
-                     public Tallowick::Wrenfall::IPlayerStats {
+// The level statistics, as the character sees them.
+class Stats : public engine::Behaviour, public Tallowick::Wrenfall::IPlayerStats {
 public:
-    bool swapping = false;
     int jumps = 0;
     float distance = 0.0f;
-    bool IsSwappingWeapon() const override { return swapping; }
     void AddJump() override { ++jumps; }
     void AddDistanceTravelled(float d) override { distance += d; }
     float GetCoinTotal() const override { return 0.0f; }
@@ -198,18 +194,18 @@ INSTANTIATE_TEST_SUITE_P(GroundOrBalloon, FirstJumpTest,
 
 TEST_F(JumpTest, RefusedJumpsChangeNothingNotEvenTheStatistics) {
     PlayerController* p = GroundedPlayer();
-    auto* both = p->gameObject->AddComponent<SwapAndStats>();
+    auto* inventory = p->gameObject->AddComponent<Tallowick::Wrenfall::PlayerInventory>();
     engine::GameObject* gameManager = Create("GameManager");
     gameManager->tag = "GameManager";
-    auto* stats = gameManager->AddComponent<SwapAndStats>();
-    p->playerInventoryReference = both;
+    auto* stats = gameManager->AddComponent<Stats>();
+    p->playerInventoryReference = inventory;
     p->stats = stats;
 
-    both->swapping = true;
+    inventory->swappingWeapon = true;
     p->Jump(false);
     EXPECT_EQ(p->velocity.y, 0.0f);
     EXPECT_EQ(stats->jumps, 0);
-    both->swapping = false;
+    inventory->swappingWeapon = false;
     p->isSleeping = true;
     p->Jump(false);
     EXPECT_EQ(stats->jumps, 0);

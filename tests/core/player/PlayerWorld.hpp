@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/enemies/BaseEnemyScript.hpp"
+#include "core/items/ItemDefinitionLoader.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
 #include "engine/content/Instantiate.hpp"
@@ -29,6 +30,8 @@ protected:
         support::WorldFixture::SetUp();
         engine::Physics2D::ResetSettings();
         engine::Input::Reset();
+        // As the app does before its first scene: the player template names its weapon items.
+        Tallowick::Wrenfall::ItemDefinitionLoader::Register();
     }
     void TearDown() override {
         engine::Input::Reset();
@@ -58,11 +61,13 @@ protected:
         auto* poly = go->AddComponent<engine::PolygonCollider2D>();
         const float run = height / std::tan(std::fabs(degrees) * 3.14159265358979f / 180.0f);
         if (degrees > 0.0f) {
-            poly->SetPoints({{startX, base}, {startX + run, base + height}, {startX + run + 4.0f, base + height},
+            poly->SetPoints({{startX, base},
+                             {startX + run, base + height},
+                             {startX + run + 4.0f, base + height},
                              {startX + run + 4.0f, base}});
         } else {
-            poly->SetPoints({{startX - 4.0f, base}, {startX - 4.0f, base + height}, {startX, base + height},
-                             {startX + run, base}});
+            poly->SetPoints(
+                {{startX - 4.0f, base}, {startX - 4.0f, base + height}, {startX, base + height}, {startX + run, base}});
         }
         return go;
     }

@@ -114,6 +114,19 @@ TEST_F(RenderTest, ParticlePlayStopClearAndCounts) {
     EXPECT_NEAR(live[0].position.z, 0.5f, 1e-5f);
 }
 
+TEST_F(RenderTest, ParticleStartSpeedMultiplierScalesOnlyNewParticles) {
+    auto* ps = Create("Flame")->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 2.0f;
+    ps->Emit(1);
+    ps->main.startSpeedMultiplier = 4.0f;
+    ps->Emit(1);
+    std::vector<Particle> live;
+    ASSERT_EQ(ps->GetParticles(live), 2);
+    EXPECT_FLOAT_EQ(live[0].velocity.z, 2.0f) << "a particle already out keeps its speed";
+    EXPECT_FLOAT_EQ(live[1].velocity.z, 8.0f);
+}
+
 TEST_F(RenderTest, ParticlePlayAndStopReachChildren) {
     GameObject* parent = Create("Effect");
     auto* outer = parent->AddComponent<ParticleSystem>();

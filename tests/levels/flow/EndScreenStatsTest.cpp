@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/inventory/PlayerInventory.hpp"
+#include "engine/ui/Text.hpp"
 #include "levels/flow/EndScreenStats.hpp"
+#include "support/WorldFixture.hpp"
 
 namespace {
 
@@ -31,6 +34,41 @@ TEST(EndScreenStatsTest, FiguresReadAsWholeNumbersGeneralNumbersMetresAndPercent
     EXPECT_EQ(small.damage, "0.1");
     EXPECT_EQ(small.distance, "0m");
     EXPECT_EQ(small.coinsTotal, "500");
+}
+
+} // namespace
+
+namespace {
+
+class EndScreenStatsPanelTest : public support::WorldFixture {
+protected:
+    engine::Text* Label(const char* name) {
+        auto* label = Create(name)->AddComponent<engine::Text>();
+        label->text = "-";
+        return label;
+    }
+};
+
+TEST_F(EndScreenStatsPanelTest, ThePanelWaitsForTheInventoryAndSaysWhenNoStatisticsCanBeRead) {
+    engine::GameObject* panel = Create("Statistics");
+    panel->SetActive(false);
+    auto* stats = panel->AddComponent<EndScreenStats>();
+    stats->killText = Label("Kills");
+    stats->coinsCollected = Label("Coins");
+    panel->SetActive(true);
+    EXPECT_EQ(stats->killText->text, "-") << "no inventory, no change";
+
+    Create("Player2D")->AddComponent<Tallowick::Wrenfall::PlayerInventory>();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(stats->killText->text, "Cannot retrieve stats.");
+    EXPECT_EQ(stats->coinsCollected->text, "-") << "the coin labels only with the percent label";
+
+    stats->coinsPercent = Label("Percent");
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(stats->coinsCollected->text, "Cannot retrieve stats.");
+    EXPECT_EQ(stats->coinsPercent->text, "Cannot retrieve stats.");
 }
 
 } // namespace

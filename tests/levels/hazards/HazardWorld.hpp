@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/items/ItemDefinitionLoader.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/LayerMask.hpp"
 #include "engine/input/Input.hpp"
@@ -29,6 +30,8 @@ protected:
         engine::Physics2D::ResetSettings();
         engine::Physics::ResetSettings();
         engine::Input::Reset();
+        // As the app does before its first scene: the player template names its weapon items.
+        Tallowick::Wrenfall::ItemDefinitionLoader::Register();
     }
     void TearDown() override {
         engine::Input::Reset();
