@@ -15,6 +15,7 @@
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/LaterCollaborator.hpp"
+#include "net/LoginManager.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
 #include "net/messages/ClientNameData.hpp"
@@ -213,7 +214,10 @@ void GlobalClientManager::OnLocalConnect(const platform::ConnectResult& result) 
     }
     localRetriesDone = 0;
     if (!UseBackendButtonLocallyDuringTesting && !LaterCollaborator::IsRunningLocally()) {
-        LaterCollaborator::Call("LoginManager", "StartLoginProcess");
+        if (LoginManager* login = LoginManager::Instance())
+            login->StartLoginProcess();
+        else
+            engine::Debug::Log("No LoginManager to ask for a name; skipped");
         return;
     }
     ShowStatus("Connected To Server, Joining Game...");

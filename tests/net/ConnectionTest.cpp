@@ -16,10 +16,14 @@
 #include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/InputField.hpp"
 #include "net/GlobalClientManager.hpp"
+#include "net/LoginManager.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/Simple1V1BackendMatchmaking.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
+#include "net/messages/ClientIdData.hpp"
 #include "net/messages/ClientNameData.hpp"
 #include "net/messages/LobbyRoomsInfoData.hpp"
 #include "net/messages/QuickPlayIDData.hpp"
@@ -454,7 +458,7 @@ TEST_F(ConnectionTest, QuickPlayPollsUntilFoundAndAReadyMatchLoadsTheMatchScene)
     Step(2);
     // The handler went with the scene it replaced: no error for that.
     EXPECT_EQ(CountLog("Network Callbacks got desotyred"), 1);
-    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(PanelShown()) << PanelText();
     EXPECT_EQ(GlobalClientManager::Instance(), manager);
 }
 
@@ -497,4 +501,41 @@ TEST_F(ConnectionTest, ADestroyedHandlerIsAnErrorOnlyWhileItsSceneStaysLoaded) {
         if (lobby->isLoaded) engine::SceneManager::UnloadScene(lobby);
         Step();
     }
+}
+
+TEST_F(ConnectionTest, TheNameLoginWindowLogsInWithATypedName) {
+    StandInGameServerOptions options = OnePort();
+    options.acceptLogin = false;
+    StandInGameServer server(options);
+    ClientUserDataManager& record = Account();
+    RunningEnvSetting* env = Create("RunningEnv")->AddComponent<RunningEnvSetting>();
+    env->isRunningLocally = false;
+    record.multiplayerRunningEnv = env;
+    Manager({true, true, false}, server.TcpPort());
+    engine::GameObject* window = Create("LoginWindow");
+    auto* login = Create("LoginManager")->AddComponent<LoginManager>();
+    login->LoginWindow = window;
+    login->NameInput = Create("NameInput")->AddComponent<engine::InputField>();
+    login->SubmitLoginButton = Create("Submit")->AddComponent<engine::Button>();
+    Step();
+    EXPECT_FALSE(window->IsActiveSelf());
+    manager->ConnectToLocalServer();
+    ASSERT_TRUE(Settle([&] { return manager->Client().IsConnected(); }));
+    // Not running locally and not testing: the player types a name.
+    Linger();
+    EXPECT_TRUE(window->IsActiveSelf()) << "no login without a name";
+    EXPECT_EQ(CountReceived(server, Tags::LoginRequest), 0);
+    login->SubmitLoginButton->Press();
+    EXPECT_TRUE(window->IsActiveSelf()) << "an empty name does nothing";
+    login->NameInput->SetText("Typed");
+    login->SubmitLoginButton->Press();
+    EXPECT_FALSE(window->IsActiveSelf());
+    ASSERT_TRUE(Settle([&] { return CountReceived(server, Tags::LoginRequest) == 1; }));
+    EXPECT_EQ(server.WaitForReceived(Tags::LoginRequest, 0ms)->Deserialize<ClientNameData>(),
+              ClientNameData("Typed", ""));
+    server.Send(Message::Create(Tags::LoginRequestDenied));
+    ASSERT_TRUE(Settle([&] { return window->IsActiveSelf(); }));
+    server.Send(Message::Create(Tags::LoginRequestAccepted, ClientIdData(7)));
+    ASSERT_TRUE(Settle([&] { return CountLog("on login sucess") == 1; }));
+    EXPECT_EQ(CountLog("Login for MultiMainMenu Scene has been disabled"), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/Transform.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/NetworkTime.hpp"
@@ -31,21 +32,27 @@ void NetFixture::TearDown() {
 
 ClientUserDataManager& NetFixture::Account() {
     if (account) return *account;
+    // Banner and panel live under the record's object, which survives scene loads, as in the app.
+    engine::GameObject* accountObject = Create("Account");
     engine::GameObject* bannerObject = Create("ConnectionStatusText");
+    bannerObject->transform->SetParent(accountObject->transform);
     bannerText = bannerObject->AddComponent<engine::Text>();
     auto* banner = bannerObject->AddComponent<ClientConnectionStatus>();
     banner->ConnectionStatusText = bannerText;
     bannerObject->SetActive(false);
 
     panel = Create("MultiplayerErrorPanel");
+    panel->transform->SetParent(accountObject->transform);
     upperText = Create("Upper")->AddComponent<engine::Text>();
     lowerText = Create("Lower")->AddComponent<engine::Text>();
+    upperText->transform->SetParent(panel->transform);
+    lowerText->transform->SetParent(panel->transform);
     auto* errors = panel->AddComponent<MultiplayerErrorPanel>();
     errors->mainbodyUpperText = upperText;
     errors->mainbodyLowerText = lowerText;
     panel->SetActive(false);
 
-    account = Create("Account")->AddComponent<ClientUserDataManager>();
+    account = accountObject->AddComponent<ClientUserDataManager>();
     account->clientConnectionStatus = banner;
     account->multiplayerErrorPanel = errors;
     account->ClientUserName = "Wren";
