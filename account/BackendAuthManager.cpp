@@ -11,6 +11,7 @@
 #include "engine/prefs/ProtectedStore.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
+#include "net/GlobalClientManager.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/BackendClientSettings.hpp"
 #include "platform/signin/DeviceId.hpp"
@@ -251,17 +252,48 @@ void BackendAuthManager::OnProfile(const platform::GetPlayerProfileResult& profi
     if (name && !name->empty()) {
         DebugNewMasage::Write("welcome back " + *name);
         record->ClientUserName = *name;
-        // Seam: with GlobalClientManager::Instance()'s UseBackendButtonLocallyDuringTesting set,
-        // ConnectToLocalServerAfterLoggedIn takes over here; until the server connection exists there is no
-        // connection owner, so the home scene always opens.
+        if (GlobalClientManager* connection = LocalTestingConnection()) {
+            connection->ConnectToLocalServerAfterLoggedIn();
+            return;
+        }
         RedirectToHomeScene();
         return;
     }
-    // Seam: the local-testing variant (display name from the testing agent's field, then
-    // ConnectToLocalServerAfterLoggedIn) joins here with GlobalClientManager; no connection owner yet.
     DebugNewMasage::Write("please enter your user name!");
+    if (LocalTestingConnection()) {
+        NameTestingAgent();
+        return;
+    }
     SetActive(LoadingLogin, false);
     SetActive(userNameInputPanel, true);
+}
+
+GlobalClientManager* BackendAuthManager::LocalTestingConnection() {
+    GlobalClientManager* connection = GlobalClientManager::Instance();
+    return connection && connection->UseBackendButtonLocallyDuringTesting ? connection : nullptr;
+}
+
+void BackendAuthManager::NameTestingAgent() {
+    SetActive(LoadingLogin, true);
+    SetActive(userNameInputPanel, false);
+    SetActive(localTestingBackendCanvas, false);
+    platform::IBackendClient* client = Client();
+    if (!client) return;
+    platform::UpdateUserTitleDisplayNameRequest request;
+    request.displayName = localtestingAgentNameInputField ? localtestingAgentNameInputField->GetText() : "";
+    client->UpdateUserTitleDisplayName(
+        request,
+        [self = engine::Ref<BackendAuthManager>(this),
+         name = request.displayName](const platform::UpdateUserTitleDisplayNameResult& result) {
+            if (!self) return;
+            const std::string& confirmed = result.displayName.empty() ? name : result.displayName;
+            SetActive(self->LoadingLogin, false);
+            if (GlobalClientManager* connection = GlobalClientManager::Instance())
+                connection->ConnectToLocalServerAfterLoggedIn();
+            DebugNewMasage::Write("welcome back " + confirmed);
+            if (ClientUserDataManager* record = ClientUserDataManager::Instance()) record->ClientUserName = confirmed;
+        },
+        WhileAlive(&BackendAuthManager::OnUpdateUserTitleDisplayNameFailed));
 }
 
 void BackendAuthManager::OnBackendAuthFailed(const platform::BackendError& error) {

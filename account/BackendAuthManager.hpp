@@ -26,6 +26,8 @@
 
 namespace Tallowick::Wrenfall {
 
+class GlobalClientManager;
+
 class BackendAuthManager : public engine::Behaviour {
 public:
     static constexpr const char* CustomTestId = "CustomId";
@@ -85,6 +87,10 @@ private:
     // The installed backend client; without one the sign-in fails as a backend error would.
     platform::IBackendClient* Client();
     void OnProfile(const platform::GetPlayerProfileResult& profile, const platform::LoginResult& login);
+    // The connection owner when it runs the backend-testing mode, in which sign-in connects to the local server.
+    static GlobalClientManager* LocalTestingConnection();
+    // Names the player after the testing agent, then connects to the local server.
+    void NameTestingAgent();
     void LoginWithCustomId(const std::string& customId);
     bool TestLoginsAllowed() const;
     void ShowLoginPageWithError(const std::string& upper, const std::string& lower);

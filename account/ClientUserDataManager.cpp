@@ -23,6 +23,7 @@
 #include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
+#include "net/GlobalClientManager.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/crypto/Guid.hpp"
 
@@ -634,8 +635,7 @@ void ClientUserDataManager::LogOut() {
     CloseObjectOf(LevelLoader::Instance(), "LevelLoader");
     // Seam: ClientLevelLoader::Instance()'s object, destroyed directly once match loading exists.
     CloseObjectOf(ComponentLookup::FindInWorld("ClientLevelLoader"), "ClientLevelLoader");
-    // Seam: GlobalClientManager::Instance()'s object, destroyed directly once the server connection exists.
-    CloseObjectOf(ComponentLookup::FindInWorld("GlobalClientManager"), "GlobalClientManager");
+    CloseObjectOf(GlobalClientManager::Instance(), "GlobalClientManager");
     CloseObjectOf(GameManager::Instance(), "GameManager");
     CloseObjectOf(GamePlayUI::Instance(), "GamePlayUI");
 

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "net/Simple1V1BackendMatchmaking.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -113,7 +114,10 @@ void GamePlayUI::Start() {
 }
 
 void GamePlayUI::Update() {
-    // Seam: Simple1V1BackendMatchmaking (server connection); until it exists none can be up to stand aside for.
+    // The matchmaking screen owns the canvas outside a story level.
+    if (levelLoader && levelLoader->GetCurrentSceneType() != SceneType::LEVEL &&
+        Simple1V1BackendMatchmaking::Instance())
+        return;
     if (BackendAuthManager::Instance()) return;
     if (player() && _setButtons && !_setListeners) _setListeners = true;
     if (MenuShownWithLevelUI()) HideUI();

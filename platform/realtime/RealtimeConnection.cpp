@@ -238,6 +238,7 @@ void RealtimeConnection::HandleMessage(std::vector<uint8_t> bytes, RealtimeChann
             inbox->Push(std::move(held));
         }
         heldUntilConnected.clear();
+        heldBytes = 0;
         return;
     }
     RealtimeEvent event;
@@ -247,9 +248,15 @@ void RealtimeConnection::HandleMessage(std::vector<uint8_t> bytes, RealtimeChann
     event.message.channel = channel;
     if (phase == Phase::Connected) {
         inbox->Push(std::move(event));
-    } else {
-        heldUntilConnected.push_back(std::move(event));
+        return;
     }
+    heldBytes += event.message.bytes.size();
+    if (heldBytes > MaxHeldBytes) {
+        Abort("connect failed: the server sent more than " + std::to_string(MaxHeldBytes) +
+              " bytes of messages before assigning a client id");
+        return;
+    }
+    heldUntilConnected.push_back(std::move(event));
 }
 
 void RealtimeConnection::ArmTimer(std::chrono::milliseconds after, Phase armedIn, std::string onExpiry) {
@@ -296,6 +303,7 @@ void RealtimeConnection::Shutdown() {
     udp.close(ignored);
     writeQueue.clear();
     heldUntilConnected.clear();
+    heldBytes = 0;
 }
 
 void RealtimeConnection::Push(RealtimeEvent::Kind kind, std::string error) {

@@ -23,6 +23,9 @@ class RealtimeConnection : public std::enable_shared_from_this<RealtimeConnectio
 public:
     static constexpr size_t ConnectBytesSize = 9;
     static constexpr size_t DatagramBufferSize = 65535;
+    // Game messages held until the client id arrives; a server that sends more
+    // before assigning an id is not one to keep talking to.
+    static constexpr size_t MaxHeldBytes = 1024 * 1024;
 
     RealtimeConnection(asio::io_context& io, std::shared_ptr<RealtimeInbox> inbox, uint64_t generation,
                        RealtimeTimeouts timeouts);
@@ -71,6 +74,7 @@ private:
     std::deque<std::vector<uint8_t>> writeQueue;
     // Game messages that beat the client id are held so none arrives before the connect completes.
     std::vector<RealtimeEvent> heldUntilConnected;
+    size_t heldBytes = 0;
     uint16_t clientId = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "StandInGameServer.hpp"
 
 #include "net/messages/ClientIdData.hpp"
+#include "net/messages/ServerTimeSyncData.hpp"
+#include "net/messages/TimeSyncData.hpp"
 #include "net/messages/Tags.hpp"
 #include "platform/realtime/TcpFrameDecoder.hpp"
 #include "platform/realtime/TcpFraming.hpp"
@@ -33,13 +35,34 @@ StandInScriptStep StandInScriptStep::Expect(uint16_t tag) {
 }
 
 struct StandInGameServer::Impl : std::enable_shared_from_this<Impl> {
-    explicit Impl(StandInGameServerOptions o) : options(std::move(o)) {}
+    explicit Impl(StandInGameServerOptions o) : options(std::move(o)) { Open(); }
 
     StandInGameServerOptions options;
     asio::io_context io;
-    asio::ip::tcp::acceptor acceptor{io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
-    asio::ip::udp::socket udp{io, asio::ip::udp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
+    asio::ip::tcp::acceptor acceptor{io};
+    asio::ip::udp::socket udp{io};
     std::thread thread;
+    int timeRepliesSent = 0;
+
+    // Ephemeral ports, or the chosen one; with onePort the UDP socket takes the
+    // TCP port's number, trying other TCP ports while that number is taken.
+    void Open() {
+        const auto loopback = asio::ip::make_address("127.0.0.1");
+        for (int attempt = 0;; ++attempt) {
+            asio::ip::tcp::acceptor tcp(io, asio::ip::tcp::endpoint(loopback, options.port));
+            const uint16_t port = options.onePort ? tcp.local_endpoint().port() : 0;
+            asio::ip::udp::socket datagrams(io);
+            asio::error_code ec;
+            datagrams.open(asio::ip::udp::v4(), ec);
+            if (!ec) datagrams.bind(asio::ip::udp::endpoint(loopback, port), ec);
+            if (!ec) {
+                acceptor = std::move(tcp);
+                udp = std::move(datagrams);
+                return;
+            }
+            if (attempt >= 50 || options.port != 0) throw asio::system_error(ec);
+        }
+    }
 
     // I/O thread only.
     std::shared_ptr<asio::ip::tcp::socket> client;
@@ -178,6 +201,14 @@ struct StandInGameServer::Impl : std::enable_shared_from_this<Impl> {
         }
         if (m.tag == Tags::LoginRequest && options.acceptLogin) {
             WriteTcp(Message::Create(Tags::LoginRequestAccepted, ClientIdData(options.clientId)).EncodeTcpFrame());
+        }
+        if (m.tag == Tags::ClientSyncTimeRequest && timeRepliesSent < options.timeReplies) {
+            TimeSyncData stamp;
+            if (m.TryDeserialize(stamp)) {
+                ++timeRepliesSent;
+                const ServerTimeSyncData reply(stamp.TimeValue, stamp.TimeValue + options.timeOffsetMs);
+                WriteTcp(Message::Create(Tags::ServerSyncTimeResponse, reply).EncodeTcpFrame());
+            }
         }
         std::unique_lock lock(mutex);
         if (scriptStarted && scriptPosition < script.size() &&

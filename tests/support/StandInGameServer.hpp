@@ -1,8 +1,8 @@
 #pragma once
 // A scripted stand-in for the game server on 127.0.0.1 with ephemeral TCP
-// and UDP ports, speaking the real wire: the connect exchange, the client-id
-// command, the handshake echo, login acceptance and a script of messages to
-// send and to expect. One client at a time; a new connection replaces the
+// and UDP ports (or one port number for both), speaking the real wire: the
+// connect exchange, the client-id command, the handshake echo, login
+// acceptance, clock replies and a script of messages to send and to expect. One client at a time; a new connection replaces the
 // old one. It runs its own I/O thread; every public call is thread-safe.
 
 #include "net/messages/Message.hpp"
@@ -28,6 +28,14 @@ struct StandInGameServerOptions {
     bool echoHandShake = true;
     // Answer a LoginRequest with LoginRequestAccepted carrying clientId.
     bool acceptLogin = true;
+    // TCP and UDP on the same port number, as the local test server runs.
+    bool onePort = false;
+    // A chosen port number instead of an ephemeral one (a server that comes back where one was).
+    uint16_t port = 0;
+    // Answer the first timeReplies clock requests (tag 52) with a reply (tag 53)
+    // echoing the client's time, the server's time being that plus the offset.
+    int timeReplies = 0;
+    double timeOffsetMs = 0.0;
 };
 
 struct StandInScriptStep {
