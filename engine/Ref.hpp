@@ -41,14 +41,12 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
+    // Only == is declared: C++20 derives != and the reversed forms (pointer == ref) from it,
+    // which a declared != would switch off.
     template <class U>
     bool operator==(const Ref<U>& o) const { return SameAs(o.Get()); }
-    template <class U>
-    bool operator!=(const Ref<U>& o) const { return !SameAs(o.Get()); }
     bool operator==(const T* o) const { return SameAs(o); }
-    bool operator!=(const T* o) const { return !SameAs(o); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator!=(std::nullptr_t) const { return Get() != nullptr; }
 
 private:
     template <class U>
