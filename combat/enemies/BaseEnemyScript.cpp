@@ -9,6 +9,7 @@
 
 #include "combat/enemies/AnimationEventTriggering.hpp"
 #include "combat/enemies/EnemyHealthBar.hpp"
+#include "core/emblems/EmblemController.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
@@ -254,10 +255,8 @@ int BaseEnemyScript::GetTierLevel() const { return enemyTier; }
 
 bool BaseEnemyScript::TargetHasEmblem(EmblemTypes kind) const {
     if (!emblemControllerReference) return false;
-    // Seam: EmblemController.GetActiveEmblems() once the emblems exist; it hands out the list its
-    // player character keeps, which this reads on the controller's object meanwhile.
-    const auto* player = emblemControllerReference->GetComponent<PlayerController>();
-    return player && player->HasEmblem(kind);
+    const auto& kinds = emblemControllerReference->GetActiveEmblems();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 void BaseEnemyScript::ResetTarget() {

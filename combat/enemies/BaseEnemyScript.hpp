@@ -36,6 +36,7 @@ class Transform;
 namespace Tallowick::Wrenfall {
 
 class AnimationEventTriggering;
+class EmblemController;
 class GamePlayUI;
 
 class BaseEnemyScript : public BaseWrenfallCharacter {
@@ -49,8 +50,8 @@ public:
     engine::Ref<engine::Transform> enemyTargetReference;
     engine::Ref<engine::Animator> enemyAnimatorReference;
     engine::Ref<engine::Rigidbody2D> enemyRigidbodyReference;
-    // Seam: EmblemController (touch input and emblems) takes this reference's place.
-    engine::Ref<engine::Component> emblemControllerReference;
+    // The target player's power-up controller; its active kinds put enemies to sleep or kill them.
+    engine::Ref<EmblemController> emblemControllerReference;
     // Seam: StatsTracker (touch input and statistics) takes this reference's place.
     engine::Ref<engine::Component> stats;
     engine::Vector3 timeTravelLocation5Second;

@@ -17,6 +17,8 @@ protected:
         EXPECT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
         // The load completes at the start of the next frame.
         Step(1);
+        // With no finger down the level's touch controls stop the character; these tests drive it directly.
+        if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
         engine::GameObject* go = engine::GameObject::Find("Player2D");
         return go ? go->GetComponent<PlayerController>() : nullptr;
     }
