@@ -1,6 +1,7 @@
 #include "core/input/InputManager.hpp"
 
 #include "combat/weapons/WeaponMetrics.hpp"
+#include "core/emblems/EmblemController.hpp"
 #include "core/inventory/PlayerInventory.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Time.hpp"
@@ -104,7 +105,7 @@ void InputManager::FixedUpdate() {
             return;
         }
         _playerControllerReference = _playerObject->GetComponent<PlayerController>();
-        // Seam: EmblemControllerReference = GetComponent<EmblemController>() once the emblems land.
+        EmblemControllerReference = _playerObject->GetComponent<EmblemController>();
         PlayerTransformReference = _playerObject->transform;
     }
 
