@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "combat/weapons/WeaponMetrics.hpp"
+#include "core/input/CoolDownTimer.hpp"
 #include "core/input/InputManager.hpp"
 #include "core/input/LeftClickHandler.hpp"
 #include "core/input/PandHJump.hpp"
+#include "core/input/PointerDownMovementButtons.hpp"
 #include "core/input/RightClickHandler.hpp"
 #include "core/inventory/PlayerInventory.hpp"
 #include "core/player/PlayerController.hpp"
@@ -76,7 +78,10 @@ protected:
 
         auto authored = engine::Resources::Load<engine::ObjectTemplate>("templates/input/InputManager");
         ASSERT_TRUE(authored);
-        manager = engine::Instantiate(authored)->GetComponent<InputManager>();
+        engine::GameObject* placed = engine::Instantiate(authored);
+        // Named as a scene places it (a copy would be "InputManager(Clone)"): the buttons find it by name.
+        placed->name = "InputManager";
+        manager = placed->GetComponent<InputManager>();
         ASSERT_NE(manager, nullptr);
         StepFixed();
     }
@@ -378,6 +383,40 @@ TEST_F(InputManagerTest, PressAndHoldJumpJumpsOnlyForAShortTap) {
         EXPECT_EQ(player->jumps.size(), jumps);
         EXPECT_FLOAT_EQ(button->_wasHeldFor, 0.0f);
     }
+}
+
+TEST_F(InputManagerTest, OnScreenButtonsReachTheManagerOrSayItIsMissing) {
+    // A press on the authored jump and fire buttons, through the event system.
+    const Vector3 jump = manager->transform->Find("InputCanvas/Jump")->GetPosition();
+    Touch(0, TouchPhase::Began, {jump.x, jump.y});
+    StepFixed();
+    EXPECT_EQ(manager->tapCount, 1);
+    Lift(0, {jump.x, jump.y});
+    const Vector3 fire = manager->transform->Find("InputCanvas/Shoot")->GetPosition();
+    Touch(0, TouchPhase::Began, {fire.x, fire.y});
+    StepFixed();
+    EXPECT_TRUE(gun->isFingerDown());
+    Lift(0, {fire.x, fire.y});
+    EXPECT_FALSE(gun->isFingerDown());
+
+    manager->gameObject->name = "Renamed";
+    auto* lone = Create("Lone")->AddComponent<Tallowick::Wrenfall::PointerDownMovementButtons>();
+    StepFixed();
+    lone->Melee();
+    EXPECT_TRUE(Log().Contains("#PointerDownMovementButtons inputManager being null"));
+}
+
+TEST_F(InputManagerTest, CoolDownHidesTheButtonForItsTime) {
+    auto* timer = Create("Timer")->AddComponent<Tallowick::Wrenfall::CoolDownTimer>();
+    timer->CoolDownTime = 0.5f;
+    engine::GameObject* button = Create("Button");
+    timer->DeactivateOnCoolDown(button);
+    Step(10);
+    EXPECT_FALSE(button->IsActiveSelf());
+    EXPECT_TRUE(timer->_coolDown);
+    Step(16);
+    EXPECT_TRUE(button->IsActiveSelf());
+    EXPECT_FALSE(timer->_coolDown);
 }
 
 } // namespace
