@@ -72,14 +72,19 @@ protected:
     }
     static EmblemController* ControllerOf(PlayerController* player) { return player->GetComponent<EmblemController>(); }
 
+    // `boxTrigger`: a box instead of the circle, which the pick-up does not switch off when taken.
     template <class T>
-    T* PickUp(engine::Vector2 at, Kind kind, float duration = 10.0f) {
+    T* PickUp(engine::Vector2 at, Kind kind, float duration = 10.0f, bool boxTrigger = false) {
         engine::GameObject* go = Create("PickUp");
         go->layer = Layer("Ignore Raycast");
         go->transform->SetPosition({at.x, at.y, 0.0f});
-        auto* circle = go->AddComponent<engine::CircleCollider2D>();
-        circle->isTrigger = true;
-        circle->radius = 0.5f;
+        if (boxTrigger) {
+            go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+        } else {
+            auto* circle = go->AddComponent<engine::CircleCollider2D>();
+            circle->isTrigger = true;
+            circle->radius = 0.5f;
+        }
         engine::GameObject* model = Create("Model");
         model->transform->SetParent(go->transform, false);
         model->AddComponent<engine::MeshRenderer>();

@@ -64,15 +64,20 @@ TEST_F(EmblemPickUpTest, TheKindStaysTenSecondsAndTheWidgetThirteen) {
     EXPECT_FALSE(widget) << "13.2 s in";
 }
 
-TEST_F(EmblemPickUpTest, ADoubleContactInOneStepAppliesOnce) {
+TEST_F(EmblemPickUpTest, APickUpInUseIgnoresFurtherContacts) {
+    // A box trigger stays live while the pick-up is in use (only a circle is switched off), so a
+    // second "Player" collider entering in the same step, or the character coming back, meets it.
     PlayerController* player = Player();
-    // A second "Player" collider overlapping the pick-up in the same step.
     engine::GameObject* other = Create("PlayerPart");
     other->tag = "Player";
     other->transform->SetPosition({0.2f, 1.0f, 0.0f});
     other->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
     other->AddComponent<engine::BoxCollider2D>()->size = engine::Vector2(1.0f, 1.0f);
-    auto* emblem = PickUp<TEMPLATE_EMBLEM>({0.0f, 1.0f}, Kind::ARMOUR, 1.0f);
+    auto* emblem = PickUp<TEMPLATE_EMBLEM>({0.0f, 1.0f}, Kind::ARMOUR, 1.0f, true);
+    Step(2);
+    player->transform->SetPosition({6.0f, 1.0f, 0.0f});
+    Step(2);
+    player->transform->SetPosition({0.0f, 1.0f, 0.0f});
     Step(2);
 
     EXPECT_EQ(player->activeEmblems, std::vector<Kind>{Kind::ARMOUR});
