@@ -38,6 +38,7 @@ namespace Tallowick::Wrenfall {
 class AnimationEventTriggering;
 class EmblemController;
 class GamePlayUI;
+class StatsTracker;
 
 class BaseEnemyScript : public BaseWrenfallCharacter {
 public:
@@ -52,8 +53,8 @@ public:
     engine::Ref<engine::Rigidbody2D> enemyRigidbodyReference;
     // The target player's power-up controller; its active kinds put enemies to sleep or kill them.
     engine::Ref<EmblemController> emblemControllerReference;
-    // Seam: StatsTracker (touch input and statistics) takes this reference's place.
-    engine::Ref<engine::Component> stats;
+    // The level statistics on the game manager's object: damage dealt and kills.
+    engine::Ref<StatsTracker> stats;
     engine::Vector3 timeTravelLocation5Second;
     engine::Vector3 timeTravelLocation10Second;
     engine::Coroutine sugarRushCoroutine;

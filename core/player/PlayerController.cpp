@@ -10,7 +10,7 @@
 #include "core/emblems/Jetpack.hpp"
 #include "core/inventory/PlayerInventory.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -190,13 +190,7 @@ void PlayerController::Start() {
     PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
 
     if (engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager")) {
-        // Seam: GetComponent<StatsTracker>() once the statistics exist.
-        for (engine::Component* c : gameManager->GetComponents<engine::Component>()) {
-            if (dynamic_cast<IPlayerStats*>(c)) {
-                stats = c;
-                break;
-            }
-        }
+        stats = gameManager->GetComponent<StatsTracker>();
     }
 
     if (!engine::PlayerPrefs::HasKey("SwingAssist")) {
@@ -326,9 +320,7 @@ void PlayerController::Update() {
 void PlayerController::UpdateDistanceTravelled() {
     const Vector3 position = transform->GetPosition();
     if (position == lastPosition) return;
-    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) {
-        tracker->AddDistanceTravelled(Vector3::Distance(position, lastPosition));
-    }
+    if (stats) stats->DistanceTravelled(stats->DistanceTravelled() + Vector3::Distance(position, lastPosition));
     lastPosition = position;
 }
 

@@ -59,6 +59,7 @@ namespace Tallowick::Wrenfall {
 class EmblemController;
 class Jetpack;
 class PlayerInventory;
+class StatsTracker;
 class WeaponMetrics;
 
 class PlayerController : public BaseWrenfallCharacter {
@@ -401,7 +402,7 @@ public:
     float dashTime = 1.2f;
     bool isKeyInput = false;
     // The level statistics on the game manager's object.
-    engine::Ref<engine::Component> stats;
+    engine::Ref<StatsTracker> stats;
     bool shotHappened = false;
     std::shared_ptr<engine::ObjectTemplate> dashEffect;
     std::shared_ptr<engine::ObjectTemplate> playerFallEffect;
