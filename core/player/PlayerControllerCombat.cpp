@@ -217,7 +217,7 @@ void PlayerController::DoCoinMagnetism(float speed) {
         // Coins that are gone, or already picked up, are skipped.
         if (!coin) continue;
         const auto* controller = coin->GetComponent<CoinController>();
-        if (!controller || controller->Collected()) continue;
+        if (controller && controller->Collected()) continue;
         const Vector3 view = camera->WorldToViewportPoint(coin->transform->GetPosition());
         if (view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
         StartCoroutine(CoinPull(coin, speed));
@@ -246,7 +246,7 @@ engine::Routine PlayerController::CoinPull(engine::Ref<engine::GameObject> coin,
     Vector3 aim = transform->GetPosition();
     const auto collected = [&coin] {
         const auto* controller = coin->GetComponent<CoinController>();
-        return !controller || controller->Collected();
+        return controller && controller->Collected();
     };
     while (coin && !collected() && coin->transform->GetPosition() != aim) {
         aim = transform->GetPosition();

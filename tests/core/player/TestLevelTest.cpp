@@ -34,10 +34,9 @@ TEST_F(TestLevelTest, LoadsCleanlyAndThePlayerLandsOnTheGround) {
     EXPECT_NE(p->GetSetAnimator(), nullptr);
     EXPECT_EQ(p->jumpTrails.size(), 2u);
     EXPECT_TRUE(p->_vCam) << "the rig's virtual camera follows the player";
-    // The test level has no game manager: the player's and the training dummy's errors are expected.
+    // Played alone the level has no signed-in record, so its currency manager cannot cache the balances.
     for (const auto& line : Log().Lines()) {
-        if (line.text == "CurrencyManager not found on the GameManager") continue;
-        if (line.text == "ERROR: TrainingDummy could not find the StatsTracker or GameManager!") continue;
+        if (line.text.find("Error Caching Currency...") != std::string::npos) continue;
         EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
     }
 }

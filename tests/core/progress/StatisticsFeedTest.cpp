@@ -66,6 +66,8 @@ TEST_F(StatisticsFeedTest, TheCharacterCountsJumpsAndDistance) {
 TEST_F(StatisticsFeedTest, TheTestLevelsGameManagerCarriesTheStatisticsAndACoinFliesToTheIcon) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
     Step(2);
+    // With no finger down the level's touch controls stop the character; this test drives it directly.
+    if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
     engine::GameObject* game = engine::GameObject::FindWithTag("GameManager");
     ASSERT_NE(game, nullptr);
     auto* stats = game->GetComponent<StatsTracker>();
