@@ -10,8 +10,8 @@
 #include "account/SyncDataManager.hpp"
 #include "core/common/Enumerators.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/IExperienceLevel.hpp"
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/LevelSystem.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
@@ -26,14 +26,6 @@ const auto registration = engine::Register<CurrencyManager>("CurrencyManager")
                               .Field("EnableInLevels", &CurrencyManager::EnableInLevels)
                               .Field("baseCoinScale", &CurrencyManager::baseCoinScale)
                               .Field("receiveCoinsEvery", &CurrencyManager::receiveCoinsEvery);
-
-template <class Interface>
-engine::Component* FindImplementing(const engine::GameObject& object) {
-    for (engine::Component* c : object.GetComponents<engine::Component>()) {
-        if (dynamic_cast<Interface*>(c)) return c;
-    }
-    return nullptr;
-}
 } // namespace
 
 void CurrencyManager::SetCoins(float value) {
@@ -46,10 +38,9 @@ void CurrencyManager::onCoinsUpdate(float, float) {}
 void CurrencyManager::Start() {
     // The backend balances, once the record has loaded.
     SyncDataManager::CacheCurrency();
-    // Seams: StatsTracker and the experience levels, by type once they exist.
-    _stats = FindImplementing<IPlayerStats>(*gameObject);
+    _stats = GetComponent<StatsTracker>();
     _levelLoader = LevelLoader::Instance();
-    if (!levels) levels = FindImplementing<IExperienceLevel>(*gameObject);
+    if (!levels) levels = GetComponent<LevelSystem>();
 
     CoinsAdded.AddListener([this](float total, float added) { onCoinsUpdate(total, added); });
     engine::Debug::Log("Invoking CoinsAdded");
@@ -65,13 +56,10 @@ void CurrencyManager::Update() {
     if (_timeSinceCoinReset < receiveCoinsEvery) return;
     _timeSinceCoinReset = 0.0f;
 
-    const auto* level = dynamic_cast<const IExperienceLevel*>(levels.Get());
-    const float levelNumber = level ? static_cast<float>(level->GetLevelNumber()) : 0.0f;
+    const float levelNumber = levels ? static_cast<float>(levels->GetLevelNumber()) : 0.0f;
     const float payment = (baseCoinScale * levelNumber + _startingCoins) / 60.0f;
     SetCoins(GetCoins() + payment);
-    if (auto* stats = dynamic_cast<IPlayerStats*>(_stats.Get())) {
-        stats->SetCoinTotal(stats->GetCoinTotal() + payment);
-    }
+    if (_stats) _stats->CoinTotal(_stats->CoinTotal() + payment);
     _idleCoinsUnsent += payment;
     SendIdleCoins();
 }

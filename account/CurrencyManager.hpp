@@ -12,6 +12,8 @@
 namespace Tallowick::Wrenfall {
 
 class LevelLoader;
+class LevelSystem;
+class StatsTracker;
 
 class CurrencyManager : public engine::Behaviour {
 public:
@@ -24,7 +26,7 @@ public:
     // Seconds between two idle payments.
     float receiveCoinsEvery = 60.0f;
     // The player's experience level; taken from this object at start when not set.
-    engine::Ref<engine::Component> levels;
+    engine::Ref<LevelSystem> levels;
     static constexpr float _startingCoins = 0.0f;
     static constexpr float _startingGems = 0.0f;
     float _timeSinceCoinReset = 0.0f;
@@ -32,7 +34,7 @@ public:
     float gainedGems = 0.0f;
     // Raised on every coin change with (stored coins, value written).
     engine::Event<float, float> CoinsAdded;
-    engine::Ref<engine::Component> _stats;
+    engine::Ref<StatsTracker> _stats;
     engine::Ref<LevelLoader> _levelLoader;
     float _coins = 0.0f;
     float _gems = 0.0f;

@@ -9,8 +9,11 @@
 
 #include "combat/enemies/AnimationEventTriggering.hpp"
 #include "combat/enemies/EnemyHealthBar.hpp"
+#include "core/emblems/EmblemController.hpp"
+#include "core/input/InputManager.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "core/player/PlayerController.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/LayerMask.hpp"
@@ -136,8 +139,7 @@ void BaseEnemyScript::Start() {
         engine::Debug::LogError("ERROR: " + gameObject->name + " could not find the StatsTracker or GameManager!");
         return;
     }
-    // Seam: GetComponent<StatsTracker>() on the game manager's object once the statistics exist.
-    stats = ComponentLookup::Find(*gameManager->gameObject, "StatsTracker");
+    stats = gameManager->GetComponent<StatsTracker>();
 }
 
 void BaseEnemyScript::Update() {
@@ -215,7 +217,8 @@ void BaseEnemyScript::TakeDamage(float amount, engine::GameObject* giver) {
         StopCoroutine(flashCoroutine_);
         flashCoroutine_ = StartCoroutine(FlashTimer());
     }
-    // Seam: StatsTracker.DamageDealt grows by `amount`, armour included, once the statistics exist.
+    // The armour's share counts as damage dealt too.
+    if (stats) stats->DamageDealt(stats->DamageDealt() + amount);
 }
 
 engine::Routine BaseEnemyScript::FlashTimer() {
@@ -233,7 +236,7 @@ void BaseEnemyScript::EnemyDeath() {
     engine::Debug::Log("Enemy Died");
     if (enemyAnimatorReference) enemyAnimatorReference->SetTrigger("Die");
     StartCoroutine(EnemyDeathTimer());
-    // Seam: StatsTracker.MonstersKilled counts this kill once the statistics exist.
+    if (stats) stats->MonstersKilled(stats->MonstersKilled() + 1);
     if (enemyRigidbodyReference) {
         enemyRigidbodyReference->gravityScale = 0.0f;
         enemyRigidbodyReference->velocity = Vector2::zero;
@@ -254,16 +257,16 @@ int BaseEnemyScript::GetTierLevel() const { return enemyTier; }
 
 bool BaseEnemyScript::TargetHasEmblem(EmblemTypes kind) const {
     if (!emblemControllerReference) return false;
-    // Seam: EmblemController.GetActiveEmblems() once the emblems exist; it hands out the list its
-    // player character keeps, which this reads on the controller's object meanwhile.
-    const auto* player = emblemControllerReference->GetComponent<PlayerController>();
-    return player && player->HasEmblem(kind);
+    const auto& kinds = emblemControllerReference->GetActiveEmblems();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 void BaseEnemyScript::ResetTarget() {
     if (!gameplayUI) return;
-    // Seam: the InputManager among the canvas's children and the player object it holds give the
-    // target and its EmblemController once touch input exists; until then the target stays as it is.
+    const InputManager* input = gameplayUI->GetComponentInChildren<InputManager>();
+    if (!input || !input->_playerObject) return;
+    enemyTargetReference = input->_playerObject->transform;
+    emblemControllerReference = input->_playerObject->GetComponent<EmblemController>();
 }
 
 void BaseEnemyScript::SetNewTarget(engine::Transform* target) { enemyTargetReference = target; }

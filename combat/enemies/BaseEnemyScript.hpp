@@ -36,7 +36,9 @@ class Transform;
 namespace Tallowick::Wrenfall {
 
 class AnimationEventTriggering;
+class EmblemController;
 class GamePlayUI;
+class StatsTracker;
 
 class BaseEnemyScript : public BaseWrenfallCharacter {
 public:
@@ -49,10 +51,10 @@ public:
     engine::Ref<engine::Transform> enemyTargetReference;
     engine::Ref<engine::Animator> enemyAnimatorReference;
     engine::Ref<engine::Rigidbody2D> enemyRigidbodyReference;
-    // Seam: EmblemController (touch input and emblems) takes this reference's place.
-    engine::Ref<engine::Component> emblemControllerReference;
-    // Seam: StatsTracker (touch input and statistics) takes this reference's place.
-    engine::Ref<engine::Component> stats;
+    // The target player's power-up controller; its active kinds put enemies to sleep or kill them.
+    engine::Ref<EmblemController> emblemControllerReference;
+    // The level statistics on the game manager's object: damage dealt and kills.
+    engine::Ref<StatsTracker> stats;
     engine::Vector3 timeTravelLocation5Second;
     engine::Vector3 timeTravelLocation10Second;
     engine::Coroutine sugarRushCoroutine;

@@ -1,6 +1,7 @@
 #include "combat/enemies/SkullBullet.hpp"
 
 #include "combat/enemies/BaseEnemyScript.hpp"
+#include "core/input/InputManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/LayerMask.hpp"
 #include "engine/Quaternion.hpp"
@@ -24,7 +25,8 @@ BaseProjectile* SkullBullet::Spawn(engine::Vector3 direction, float damage, engi
     if (_collider) _collider->SetEnabled(true);
     hasExploded_ = false;
     Launch(direction, damage, firer, affectSimilarFlag);
-    // Seam: InputManager.instance's PlayerTransformReference once touch input exists; until then it flies straight.
+    // Homes on the player the input manager follows; without one it flies straight.
+    if (InputManager::instance) _player = InputManager::instance->PlayerTransformReference;
     lifetime_ = StartCoroutine(ReturnAfter(projectileLifetime));
     return this;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Finds collaborators by their registered type name (the class or one of its
 // registered bases). A seam only, for classes not built yet (spike hazards,
-// the enemy base, the networked character, the emblems, the player finder,
-// the match classes, the save file's object identity): each call goes once
+// the enemy base, the networked character, the player finder, the match
+// classes, the save file's object identity): each call goes once
 // that class exists and is called by its type.
 
 #include <string_view>

@@ -5,9 +5,12 @@
 #include "account/CurrencyManager.hpp"
 #include "audio/SoundManager.hpp"
 #include "core/inventory/PlayerFinder.hpp"
+#include "core/emblems/Emblem.hpp"
+#include "core/emblems/EmblemController.hpp"
+#include "core/emblems/Jetpack.hpp"
 #include "core/inventory/PlayerInventory.hpp"
 #include "core/player/ComponentLookup.hpp"
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -175,8 +178,7 @@ void PlayerController::Start() {
     soundManagerReference->Init();
 
     playerInventoryReference = GetComponent<PlayerInventory>();
-    // Seam: GetComponent<EmblemController>() once the emblems exist.
-    emblemController = ComponentLookup::Find(*gameObject, "EmblemController");
+    emblemController = GetComponent<EmblemController>();
     health5SecondsAgo = health10SecondsAgo = health;
     StartCoroutine(HealthSnapshots());
 
@@ -188,13 +190,7 @@ void PlayerController::Start() {
     PlayerAnimation::SetEmitting(trailRenderer.Get(), false);
 
     if (engine::GameObject* gameManager = engine::GameObject::FindWithTag("GameManager")) {
-        // Seam: GetComponent<StatsTracker>() once the statistics exist.
-        for (engine::Component* c : gameManager->GetComponents<engine::Component>()) {
-            if (dynamic_cast<IPlayerStats*>(c)) {
-                stats = c;
-                break;
-            }
-        }
+        stats = gameManager->GetComponent<StatsTracker>();
     }
 
     if (!engine::PlayerPrefs::HasKey("SwingAssist")) {
@@ -324,9 +320,7 @@ void PlayerController::Update() {
 void PlayerController::UpdateDistanceTravelled() {
     const Vector3 position = transform->GetPosition();
     if (position == lastPosition) return;
-    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) {
-        tracker->AddDistanceTravelled(Vector3::Distance(position, lastPosition));
-    }
+    if (stats) stats->DistanceTravelled(stats->DistanceTravelled() + Vector3::Distance(position, lastPosition));
     lastPosition = position;
 }
 
@@ -370,7 +364,7 @@ void PlayerController::HandlePlayerStates() {
         velocity.x = 0.0f;
         velocity.y = 0.0f;
     } else if (jetpack) {
-        // The jetpack decides the vertical speed itself (power-up issue).
+        if (Jetpack* active = ActiveJetpack()) active->HandleRun();
     } else {
         velocity.y += gravity * step;
     }
@@ -476,7 +470,7 @@ void PlayerController::Run(Vector3 direction) {
         float facing = direction.x < 0.0f ? -1.0f : 1.0f;
         if (HasEmblem(EmblemTypes::REVERSED_MOVEMENT)) facing = -facing;
         if (facing == -1.0f) SetIsFlipped(false);
-        // The jetpack's HandleRun follows with the power-up issue.
+        if (Jetpack* active = ActiveJetpack()) active->HandleRun(direction);
     }
 }
 
@@ -484,7 +478,11 @@ void PlayerController::Walk(Vector3 direction) {
     if (isDead || isStunned || isParalyzed || isSleeping || isJumpingUp) return;
     _lastMoveDir = direction;
     isRunning = true;
-    if (grounded) ShowGroundMove(true);
+    if (grounded) {
+        ShowGroundMove(true);
+    } else if (HasEmblem(EmblemTypes::JETPACK)) {
+        if (Jetpack* active = ActiveJetpack()) active->HandleRun(direction);
+    }
 }
 
 void PlayerController::SetDirection(int direction) {
@@ -636,6 +634,16 @@ engine::GameObject* PlayerController::WasHitBy() const { return _wasHitBy.Get();
 void PlayerController::WasHitBy(engine::GameObject* attacker) {
     _wasHitBy = attacker;
     if (attacker) _resetHitByTimer = kHitByMemory;
+}
+
+engine::GameObject* PlayerController::GetRecentEmblem() const {
+    if (!emblemController || emblemController->ActiveEmblems.empty()) return nullptr;
+    const Emblem* recent = emblemController->ActiveEmblems.back().Get();
+    return recent ? recent->gameObject : nullptr;
+}
+
+Jetpack* PlayerController::ActiveJetpack() const {
+    return emblemController ? emblemController->ActiveJetpack.Get() : nullptr;
 }
 
 bool PlayerController::HasEmblem(EmblemTypes type) const {

@@ -56,7 +56,10 @@ class HingeJoint2D;
 
 namespace Tallowick::Wrenfall {
 
+class EmblemController;
+class Jetpack;
 class PlayerInventory;
+class StatsTracker;
 class WeaponMetrics;
 
 class PlayerController : public BaseWrenfallCharacter {
@@ -225,14 +228,16 @@ public:
     float GetSetDamage() const { return damage; }
     void GetSetDamage(float value) { damage = value; }
     bool GetIsIdling() const { return !isWalking && !isRunning && !isJumping && !dashing; }
-    // Emblems arrive with the power-up issue; until then there is never a recent one.
-    engine::GameObject* GetRecentEmblem() const { return nullptr; }
+    // The object of the emblem picked up last among those in use; null when none is.
+    engine::GameObject* GetRecentEmblem() const;
     bool GetSwapGun() const;
     engine::GameObject* WasHitBy() const;
     void WasHitBy(engine::GameObject* attacker);
     float GetSetHealth() const { return health; }
     void GetSetHealth(float value);
     bool HasEmblem(EmblemTypes type) const;
+    // The jetpack emblem in use; null when none is.
+    Jetpack* ActiveJetpack() const;
 
     // ---- fields, in declaration order
     float fallTimeTestValue = 0.5f;
@@ -243,8 +248,8 @@ public:
     engine::Vector3 networkingRecordedMovement;
     engine::Ref<engine::Slider> breakoutSlider;
     engine::Ref<engine::Text> breakoutPercentage;
-    // The power-up controller on this object (a later issue builds it).
-    engine::Ref<engine::Component> emblemController;
+    // The power-up controller on this object.
+    engine::Ref<EmblemController> emblemController;
     std::vector<EmblemTypes> activeEmblems;
     engine::Ref<engine::BoxCollider2D> specAttackCollider;
     engine::Ref<engine::BoxCollider2D> normAttackCollider;
@@ -397,7 +402,7 @@ public:
     float dashTime = 1.2f;
     bool isKeyInput = false;
     // The level statistics on the game manager's object.
-    engine::Ref<engine::Component> stats;
+    engine::Ref<StatsTracker> stats;
     bool shotHappened = false;
     std::shared_ptr<engine::ObjectTemplate> dashEffect;
     std::shared_ptr<engine::ObjectTemplate> playerFallEffect;

@@ -3,7 +3,8 @@
 // Melee with its dash, the air slam, the gun pose, the coin pull and the
 // trigger contacts (deadly areas and crates).
 
-#include "core/player/ComponentLookup.hpp"
+#include "core/collectibles/Box.hpp"
+#include "core/collectibles/CoinController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -130,9 +131,9 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (GetIsOnBalloon() || isUsingJetpack) return;
     if (!IsCrate(object)) return;
     if (canDamage) {
-        // Seam: GetComponent<Box>()->TakeDamage(damage) once the crates exist.
-        engine::Component* crate = ComponentLookup::Find(object, "Box");
-        if (!crate || !crate->CallOperation("TakeDamage", engine::OperationArgument(damage))) {
+        if (Box* crate = object.GetComponent<Box>()) {
+            crate->TakeDamage(damage);
+        } else {
             engine::Debug::Log("No crate on " + object.name + "; the punch is spent without damage");
         }
     }
@@ -212,15 +213,11 @@ void PlayerController::StopSlide() {
 void PlayerController::DoCoinMagnetism(float speed) {
     const engine::Camera* camera = engine::Camera::GetMain();
     if (!camera) return;
-    // Seam: CoinController's collected test skips collected coins once the coins exist.
-    static bool seamLogged = false;
-    if (!seamLogged) {
-        engine::Debug::Log("Coin pull: no CoinController yet, so collected coins are not told apart");
-        seamLogged = true;
-    }
     for (const engine::Ref<engine::GameObject>& coin : _coinsInLevel) {
-        // Coins that are gone are skipped.
+        // Coins that are gone, or already picked up, are skipped.
         if (!coin) continue;
+        const auto* controller = coin->GetComponent<CoinController>();
+        if (controller && controller->Collected()) continue;
         const Vector3 view = camera->WorldToViewportPoint(coin->transform->GetPosition());
         if (view.x < 0.0f || view.x > 1.0f || view.y < 0.0f || view.y > 1.0f) continue;
         StartCoroutine(CoinPull(coin, speed));
@@ -247,7 +244,11 @@ engine::Routine PlayerController::AttackCooldownRoutine() {
 
 engine::Routine PlayerController::CoinPull(engine::Ref<engine::GameObject> coin, float speed) {
     Vector3 aim = transform->GetPosition();
-    while (coin && coin->transform->GetPosition() != aim) {
+    const auto collected = [&coin] {
+        const auto* controller = coin->GetComponent<CoinController>();
+        return controller && controller->Collected();
+    };
+    while (coin && !collected() && coin->transform->GetPosition() != aim) {
         aim = transform->GetPosition();
         coin->transform->SetPosition(
             Vector3::MoveTowards(coin->transform->GetPosition(), aim, speed * engine::Time::deltaTime));

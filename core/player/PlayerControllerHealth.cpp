@@ -3,10 +3,15 @@
 // Health, damage, death and the status holds (stun, slow-down, burn, paralysis),
 // the floating health bar, the spike push and the red flash.
 
+#include <typeinfo>
+
 #include "account/ClientUserDataManager.hpp"
 #include "combat/enemies/BaseEnemyScript.hpp"
 #include "combat/weapons/SpecialEffect.hpp"
 #include "combat/weapons/WeaponMetrics.hpp"
+#include "core/emblems/EmblemController.hpp"
+#include "core/emblems/EnergyShield.hpp"
+#include "core/emblems/EnergyShieldBlink.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -38,6 +43,17 @@ constexpr float kSpikePushForce = 900.0f;
 constexpr float kSpikeFlashDuration = 0.3f;
 constexpr float kFlashPhase = 0.25f;
 
+// The blinker of the first shield emblem in use (exactly an EnergyShield, not a kind derived from it).
+EnergyShieldBlink* FirstShieldBlink(const EmblemController* controller) {
+    if (!controller) return nullptr;
+    for (const auto& emblem : controller->ActiveEmblems) {
+        const auto* shield = dynamic_cast<const EnergyShield*>(emblem.Get());
+        if (!shield || typeid(*shield) != typeid(EnergyShield)) continue;
+        return shield->HexaShield ? shield->HexaShield->GetComponent<EnergyShieldBlink>() : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- damage
@@ -61,8 +77,7 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
     if (HasEmblem(EmblemTypes::ARMOUR) && damageType == DamageType::MELEE) return;
 
     if (HasEmblem(EmblemTypes::ENERGY_SHIELD) || HasEmblem(EmblemTypes::UPGRADED_ENERGY_SHIELD)) {
-        // Seam: EmblemController.ActiveEmblems and EnergyShieldBlink.ShieldHit once the emblems exist.
-        engine::Debug::Log("Energy shield absorbed a hit; no emblem controller to blink it yet");
+        if (EnergyShieldBlink* blink = FirstShieldBlink(emblemController.Get())) blink->ShieldHit();
         return;
     }
 

@@ -2,7 +2,7 @@
 
 // Jumps, falls, the long-fall check and the landing contact.
 
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -35,7 +35,7 @@ void PlayerController::Jump(bool isDoubleJump) {
     const int n = jumpCount;
     if (n > 0) PlayJumpTrails();
 
-    if (auto* tracker = dynamic_cast<IPlayerStats*>(stats.Get())) tracker->AddJump();
+    if (stats) stats->Jumps(stats->Jumps() + 1);
 
     const bool reversed = HasEmblem(EmblemTypes::REVERSED_MOVEMENT);
     if (GetIsOnBalloon()) {

@@ -1,6 +1,7 @@
 #include "levels/flow/EndScreenStats.hpp"
 
 #include "core/inventory/PlayerInventory.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/Debug.hpp"
 #include "engine/NumberText.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -9,6 +10,7 @@ namespace Tallowick::Wrenfall {
 
 namespace {
 const auto registration = engine::Register<EndScreenStats>("EndScreenStats")
+                              .Field("stats", &EndScreenStats::stats)
                               .Field("killText", &EndScreenStats::killText)
                               .Field("jumpText", &EndScreenStats::jumpText)
                               .Field("damageText", &EndScreenStats::damageText)
@@ -52,15 +54,23 @@ void EndScreenStats::ApplyStats() {
         return;
     }
     engine::Debug::Log("applying stats");
-    // Seam: StatsTracker's MonstersKilled, Jumps, DamageDealt, DistanceTravelled and CoinTotal fill the
-    // other labels once the statistics exist; the inventory's coin figures are here already.
-    if (!coinsPercent) return;
     Figures figures;
+    figures.monstersKilled = stats->MonstersKilled();
+    figures.jumps = stats->Jumps();
+    figures.damageDealt = stats->DamageDealt();
+    figures.distanceTravelled = stats->DistanceTravelled();
     figures.percentOfCoinsCollected = inventory->percentOfCoinsCollected;
     figures.coinsCollected = inventory->coinsCollected;
+    figures.coinTotal = stats->CoinTotal();
     const Lines lines = Format(figures);
+    write(killText, lines.kills);
+    write(jumpText, lines.jumps);
+    write(damageText, lines.damage);
+    write(distanceText, lines.distance);
+    if (!coinsPercent) return;
     write(coinsPercent, lines.coinsPercent);
     write(coinsCollected, lines.coinsCollected);
+    write(CoinsTotal, lines.coinsTotal);
 }
 
 } // namespace Tallowick::Wrenfall

@@ -11,6 +11,7 @@
 namespace Tallowick::Wrenfall {
 
 class PlayerInventory;
+class StatsTracker;
 
 class EndScreenStats : public engine::Behaviour {
 public:
@@ -29,8 +30,8 @@ public:
         std::string kills, jumps, damage, distance, coinsPercent, coinsCollected, coinsTotal;
     };
 
-    // Seam: StatsTracker (the statistics issue) takes this reference's place.
-    engine::Ref<engine::Component> stats;
+    // Authored: the game manager's statistics.
+    engine::Ref<StatsTracker> stats;
     // Found when shown.
     engine::Ref<PlayerInventory> playerInventory;
     engine::Ref<engine::Text> killText;

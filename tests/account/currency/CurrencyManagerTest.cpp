@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "account/CurrencyManager.hpp"
-#include "core/player/IExperienceLevel.hpp"
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/LevelSystem.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "support/WorldFixture.hpp"
@@ -14,19 +14,6 @@ namespace {
 
 using Tallowick::Wrenfall::CurrencyManager;
 using SceneType = Tallowick::Wrenfall::Enumerators::SceneType;
-
-class LevelAndStats : public engine::Behaviour,
-                      public Tallowick::Wrenfall::IExperienceLevel,
-                      public Tallowick::Wrenfall::IPlayerStats {
-public:
-    int level = 3;
-    float coinTotal = 0.0f;
-    int GetLevelNumber() const override { return level; }
-    void AddJump() override {}
-    void AddDistanceTravelled(float) override {}
-    float GetCoinTotal() const override { return coinTotal; }
-    void SetCoinTotal(float v) override { coinTotal = std::max(coinTotal, v); }
-};
 
 // The story loader with the scene type set by hand.
 class SceneSource : public Tallowick::Wrenfall::LevelLoader {
@@ -43,14 +30,15 @@ protected:
         loader = Create("LevelLoader")->AddComponent<SceneSource>();
         engine::GameObject* gm = Create("GameManager");
         gm->tag = "GameManager";
-        stats = gm->AddComponent<LevelAndStats>();
+        gm->AddComponent<Tallowick::Wrenfall::LevelSystem>()->_level = 3;
+        stats = gm->AddComponent<Tallowick::Wrenfall::StatsTracker>();
         currency = gm->AddComponent<CurrencyManager>();
         currency->CoinsAdded.AddListener([this](float total, float added) { raised.emplace_back(total, added); });
         StepFixed();
         currency->_timeSinceCoinReset = 0.0f;
     }
     SceneSource* loader = nullptr;
-    LevelAndStats* stats = nullptr;
+    Tallowick::Wrenfall::StatsTracker* stats = nullptr;
     CurrencyManager* currency = nullptr;
     std::vector<std::pair<float, float>> raised;
 };
@@ -74,7 +62,7 @@ TEST_F(CurrencyManagerTest, IdleIncomePaysLevelTimesScaleOverSixtyEveryMinute) {
     EXPECT_EQ(currency->GetCoins(), 0.0f);
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(currency->GetCoins(), 0.5f);
-    EXPECT_FLOAT_EQ(stats->coinTotal, 0.5f);
+    EXPECT_FLOAT_EQ(stats->CoinTotal(), 500.5f) << "the tracker's total starts at 500";
 }
 
 TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithoutALoader) {

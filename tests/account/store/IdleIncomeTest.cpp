@@ -5,19 +5,13 @@
 #include "StoreTestSupport.hpp"
 #include "account/CurrencyManager.hpp"
 #include "levels/flow/LevelLoader.hpp"
-#include "core/player/IExperienceLevel.hpp"
+#include "core/progress/LevelSystem.hpp"
 
 namespace {
 
 using Tallowick::Wrenfall::CurrencyManager;
 using namespace store_test;
 using sync_test::CacheManager;
-
-class PlayerLevel : public engine::Behaviour, public Tallowick::Wrenfall::IExperienceLevel {
-public:
-    int level = 3;
-    int GetLevelNumber() const override { return level; }
-};
 
 class IdleIncomeTest : public sync_test::SyncFixture {
 protected:
@@ -27,7 +21,8 @@ protected:
         Create("LevelLoader")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
         engine::GameObject* gameManager = Create("GameManager");
         gameManager->tag = "GameManager";
-        player = gameManager->AddComponent<PlayerLevel>();
+        player = gameManager->AddComponent<Tallowick::Wrenfall::LevelSystem>();
+        player->_level = 3;
         currency = gameManager->AddComponent<CurrencyManager>();
         Step();
     }
@@ -44,7 +39,7 @@ protected:
         return amounts;
     }
 
-    PlayerLevel* player = nullptr;
+    Tallowick::Wrenfall::LevelSystem* player = nullptr;
     CurrencyManager* currency = nullptr;
 };
 
@@ -56,7 +51,7 @@ TEST_F(IdleIncomeTest, WholeIdleCoinsGoToTheBackendAndTheFractionWaitsForTheNext
     Payment();
     EXPECT_EQ(CoinAdds(), std::vector<int>{1});
 
-    player->level = 9; // a coin and a half a payment
+    player->_level = 9; // a coin and a half a payment
     Payment();
     Payment();
     EXPECT_EQ(CoinAdds(), (std::vector<int>{1, 1, 2}));

@@ -10,6 +10,7 @@
 #include "combat/enemies/AnimationEventTriggering.hpp"
 #include "combat/enemies/EnemeyHealthController.hpp"
 #include "combat/enemies/EnemyHealthBar.hpp"
+#include "core/emblems/EmblemController.hpp"
 #include "engine/Quaternion.hpp"
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
@@ -28,6 +29,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 using Emblem = BaseEnemyScript::EmblemTypes;
+using Tallowick::Wrenfall::EmblemController;
 
 class BaseEnemyScriptTest : public EnemyWorld {};
 
@@ -69,10 +71,10 @@ TEST_F(BaseEnemyScriptTest, TakeDamageTakesArmourFirstAndDiesAtZero) {
         enemy->IncreasePermanentDamageMod(c.damageMod);
         if (c.deadBefore) enemy->EnemyDeath();
         if (c.instantKill) {
-            // The emblem controller's object carries the player that keeps the active emblems.
+            // The emblem controller hands out the kinds its player character keeps.
             PlayerController* player = Player();
             player->activeEmblems = {Emblem::INSTANT_KILL};
-            enemy->emblemControllerReference = player;
+            enemy->emblemControllerReference = player->gameObject->AddComponent<EmblemController>();
         }
         enemy->TakeDamage(c.amount, nullptr);
         EXPECT_FLOAT_EQ(enemy->enemyCurrentHealth, c.healthAfter);
@@ -407,7 +409,7 @@ TEST_F(BaseEnemyScriptTest, WithTheCanvasItFacesItsTargetAndSleepsUnderTheSleepi
         << "turning towards the target bit by bit";
     EXPECT_GT(enemy->transform->GetForward().x, 0.0f);
 
-    enemy->emblemControllerReference = player;
+    enemy->emblemControllerReference = player->gameObject->AddComponent<EmblemController>();
     player->activeEmblems = {Emblem::SLEEPING};
     Pump().StepSeconds(1.0f);
     EXPECT_NEAR(enemy->FrozenTimer(), 16.0f - 0.02f, 1e-4f) << "put back to sleep every frame";

@@ -21,6 +21,8 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
         // Built at the start of the next frame, started in the one after.
         Step(2);
+        // With no finger down the level's touch controls stop the character; these tests drive it directly.
+        if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
         engine::GameObject* dummyObject = engine::GameObject::Find("TrainingDummy");
         ASSERT_NE(dummyObject, nullptr);
         dummy = dummyObject->GetComponent<BaseEnemyScript>();

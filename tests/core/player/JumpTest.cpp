@@ -2,7 +2,7 @@
 
 #include "PlayerWorld.hpp"
 #include "core/inventory/PlayerInventory.hpp"
-#include "core/player/IPlayerStats.hpp"
+#include "core/progress/StatsTracker.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -13,17 +13,6 @@ namespace playertest {
 namespace {
 
 using Emblem = PlayerController::EmblemTypes;
-
-// The level statistics, as the character sees them.
-class Stats : public engine::Behaviour, public Tallowick::Wrenfall::IPlayerStats {
-public:
-    int jumps = 0;
-    float distance = 0.0f;
-    void AddJump() override { ++jumps; }
-    void AddDistanceTravelled(float d) override { distance += d; }
-    float GetCoinTotal() const override { return 0.0f; }
-    void SetCoinTotal(float) override {}
-};
 
 // The jump button's animator: the character's triggers stay set until reset.
 const char* JumpButtonController = R"({
@@ -197,23 +186,23 @@ TEST_F(JumpTest, RefusedJumpsChangeNothingNotEvenTheStatistics) {
     auto* inventory = p->gameObject->AddComponent<Tallowick::Wrenfall::PlayerInventory>();
     engine::GameObject* gameManager = Create("GameManager");
     gameManager->tag = "GameManager";
-    auto* stats = gameManager->AddComponent<Stats>();
+    auto* stats = gameManager->AddComponent<Tallowick::Wrenfall::StatsTracker>();
     p->playerInventoryReference = inventory;
     p->stats = stats;
 
     inventory->swappingWeapon = true;
     p->Jump(false);
     EXPECT_EQ(p->velocity.y, 0.0f);
-    EXPECT_EQ(stats->jumps, 0);
+    EXPECT_EQ(stats->Jumps(), 0);
     inventory->swappingWeapon = false;
     p->isSleeping = true;
     p->Jump(false);
-    EXPECT_EQ(stats->jumps, 0);
+    EXPECT_EQ(stats->Jumps(), 0);
     p->isSleeping = false;
     p->Jump(false);
     p->Jump(false);
     p->Jump(false);
-    EXPECT_EQ(stats->jumps, 3) << "every accepted call counts, even one that gives no jump";
+    EXPECT_EQ(stats->Jumps(), 3) << "every accepted call counts, even one that gives no jump";
 }
 
 TEST_F(JumpTest, LandingFromALongDropCountsAsALongFall) {

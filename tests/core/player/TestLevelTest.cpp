@@ -17,6 +17,8 @@ protected:
         EXPECT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
         // The load completes at the start of the next frame.
         Step(1);
+        // With no finger down the level's touch controls stop the character; these tests drive it directly.
+        if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
         engine::GameObject* go = engine::GameObject::Find("Player2D");
         return go ? go->GetComponent<PlayerController>() : nullptr;
     }
@@ -32,10 +34,9 @@ TEST_F(TestLevelTest, LoadsCleanlyAndThePlayerLandsOnTheGround) {
     EXPECT_NE(p->GetSetAnimator(), nullptr);
     EXPECT_EQ(p->jumpTrails.size(), 2u);
     EXPECT_TRUE(p->_vCam) << "the rig's virtual camera follows the player";
-    // The test level has no game manager: the player's and the training dummy's errors are expected.
+    // Played alone the level has no signed-in record, so its currency manager cannot cache the balances.
     for (const auto& line : Log().Lines()) {
-        if (line.text == "CurrencyManager not found on the GameManager") continue;
-        if (line.text == "ERROR: TrainingDummy could not find the StatsTracker or GameManager!") continue;
+        if (line.text.find("Error Caching Currency...") != std::string::npos) continue;
         EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
     }
 }

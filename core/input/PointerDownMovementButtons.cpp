@@ -1,0 +1,68 @@
+#include "core/input/PointerDownMovementButtons.hpp"
+
+#include "core/input/InputManager.hpp"
+#include "core/inventory/PlayerInventory.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/content/TypeBuilder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+namespace {
+const auto registration = engine::Register<PointerDownMovementButtons>("PointerDownMovementButtons");
+
+PlayerInventory* StoryInventory() {
+    engine::GameObject* player = engine::GameObject::Find("Player2D");
+    return player ? player->GetComponent<PlayerInventory>() : nullptr;
+}
+} // namespace
+
+PointerDownMovementButtons::PointerDownMovementButtons() {
+    RegisterOperation("Jump", [this] { Jump(); });
+    RegisterOperation("Melee", [this] { Melee(); });
+    RegisterOperation("Shoot", [this](bool value) { Shoot(value); });
+    RegisterOperation("SwapWeaponOne", [this] { SwapWeaponOne(); });
+    RegisterOperation("SwapWeaponTwo", [this] { SwapWeaponTwo(); });
+}
+
+void PointerDownMovementButtons::Start() {
+    // Seam: ClientGameManager::Instance() once the match coordinator exists; until then no match runs
+    // and the buttons always serve the story level's input manager and character.
+    if (engine::GameObject* manager = engine::GameObject::Find("InputManager")) {
+        _inputManager = manager->GetComponent<InputManager>();
+    }
+    _inventory = StoryInventory();
+}
+
+InputManager* PointerDownMovementButtons::Manager() {
+    // Seam: in a match with none yet, NetworkedGamePlayUI::Instance()->clientInputManager once the
+    // match screen exists.
+    if (!_inputManager) engine::Debug::LogError("#PointerDownMovementButtons inputManager being null");
+    return _inputManager.Get();
+}
+
+void PointerDownMovementButtons::Jump() {
+    if (InputManager* manager = Manager()) manager->JumpButton();
+}
+
+void PointerDownMovementButtons::Melee() {
+    if (InputManager* manager = Manager()) manager->MeleeButton();
+}
+
+void PointerDownMovementButtons::Shoot(bool value) {
+    if (InputManager* manager = Manager()) manager->ShootButton(value);
+}
+
+void PointerDownMovementButtons::SwapWeaponTo(std::int32_t slot) {
+    // Seam: in a match with no inventory yet, the PlayerInventory of NetworkedGamePlayUI's playerObj.
+    if (!_inventory) _inventory = StoryInventory();
+    if (!_inventory) return;
+    const std::shared_ptr<Loadout> loadout = _inventory->GetCurrentLoadout();
+    if (!loadout || !loadout->equipment) return;
+    const auto& weapon = loadout->equipment->weapons[static_cast<std::size_t>(slot)];
+    // Already in hand: a second press does not start another swap.
+    if (weapon && _inventory->currentWeapon == weapon->prefab) return;
+    _inventory->SwapWeapon(slot);
+}
+
+} // namespace Tallowick::Wrenfall
