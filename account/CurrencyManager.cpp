@@ -9,10 +9,10 @@
 
 #include "account/SyncDataManager.hpp"
 #include "core/common/Enumerators.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "core/player/IExperienceLevel.hpp"
 #include "core/player/IPlayerStats.hpp"
 #include "engine/Debug.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -57,8 +57,8 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::Update() {
-    // Seam: ClientGameManager::Instance once the match coordinator exists.
-    if (!Enabled || ComponentLookup::FindInWorld("ClientGameManager") || !_levelLoader) return;
+    // No idle income during a match.
+    if (!Enabled || ClientGameManager::Instance() || !_levelLoader) return;
     if (!EnableInLevels && _levelLoader->GetCurrentSceneType() == Enumerators::SceneType::LEVEL) return;
 
     _timeSinceCoinReset += engine::Time::deltaTime;
