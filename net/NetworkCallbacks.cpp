@@ -296,6 +296,8 @@ void NetworkCallbacks::OnLobbyJoinRoomAccepted(const InRoomData&) {
 }
 
 void NetworkCallbacks::OnInRoomStartGameRequestAccepted() {
+    // The lobby loads the match scene next; what the server sends meanwhile waits for its coordinator.
+    if (GlobalClientManager* manager = GlobalClientManager::Instance()) manager->HoldMatchMessages();
     // Only the developer test scene has the panel.
     if (TestEditLoudoutPanel* panel = TestEditLoudoutPanel::Instance()) panel->OnStartButtonPressed();
 }
