@@ -13,6 +13,7 @@
 #include "MatchFixture.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/ClientTeam.hpp"
 #include "net/messages/CTFGameEndGameStateUpdate.hpp"
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
 #include "net/messages/CompressedData.hpp"
@@ -22,8 +23,12 @@
 #include "net/messages/PlayerHealthUpdateCommand.hpp"
 #include "net/messages/QuickPlayIDData.hpp"
 #include "net/messages/ServerMapLoadedData.hpp"
+#include "net/messages/SpawnBalloonUpdate.hpp"
+#include "net/messages/SpawnEmblemUpdate.hpp"
+#include "net/messages/SpawnPickupUpdate.hpp"
 #include "net/messages/StartGameTimeData.hpp"
 #include "net/messages/Tags.hpp"
+#include "net/messages/TeamData.hpp"
 #include "net/messages/TrackedStatsUpdateEvent.hpp"
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/TestBackend.hpp"
@@ -239,6 +244,41 @@ TEST_F(CoordinatorTest, HealthCommandsByTheirCase) {
         TearDown();
         SetUp();
     }
+}
+
+// ---------------------------------------------------------------- teams, statistics, world objects
+
+TEST_F(CoordinatorTest, TeamsStatisticsAndWorldObjectsAsTheServerSaysThem) {
+    StandInMatchServer server(Quiet());
+    Connect(server);
+    ClientPlayerController* own = Avatar(Own, "Wren");
+    Avatar(Rival, "Rook");
+    const TeamData red(2, {Own, 99}, WireVector4{1.0f, 0.0f, 0.0f, 1.0f});
+    Deliver(Message::Create(Tags::TeamDataUpdate, red));
+    Deliver(Message::Create(Tags::TeamDataUpdate, red));
+    ASSERT_EQ(coordinator->teams.size(), 2u) << "repeated team messages append";
+    EXPECT_EQ(own->GetComponent<ClientTeam>()->Team.TeamID, 2);
+    EXPECT_EQ(coordinator->PlayerById(Rival)->GetComponent<ClientTeam>()->Team.TeamID, 0);
+
+    Deliver(Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Own, 5, 1)));
+    Deliver(Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Own, 6, 1)));
+    Deliver(Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Rival, 2, 2)));
+    EXPECT_EQ(coordinator->coinsCollectedByPlayer[Own], 2);
+    EXPECT_FALSE(coordinator->coinsCollectedByPlayer.contains(Rival));
+    EXPECT_EQ(ranking->GetValueFromPlayerID(Own, TrackedStatTypes::CoinStat), 6);
+
+    // No map root yet: emblems and balloons are refused; a pickup other than a coin makes nothing.
+    Deliver(Message::Create(Tags::SpawnEmblemData, SpawnEmblemUpdate(1, 0, {})));
+    Deliver(Message::Create(Tags::SpawnBalloonData, SpawnBalloonUpdate(1, 0, {})));
+    Deliver(Message::Create(Tags::SpawnPickupData, SpawnPickupUpdate(1, 12, {})));
+    EXPECT_EQ(CountLog("Cannot spawn emblem without room instance"), 1);
+    EXPECT_EQ(CountLog("Cannot spawn balloon without room instance"), 1);
+    EXPECT_EQ(CountLog("Currently spawning pickup"), 1);
+    EXPECT_EQ(CountLog("Coin spawn"), 0);
+    // Tags 50 and 51 go back to the menu.
+    Deliver(Message::Create(Tags::KickPlayerOutOfRoomDueToTimeOuTResponse));
+    Deliver(Message::Create(Tags::NotEnoughPlayerToStartTheGameResponse));
+    EXPECT_EQ(loader->mainMenuLoads, 2);
 }
 
 // ---------------------------------------------------------------- outside input
