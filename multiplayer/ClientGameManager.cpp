@@ -151,6 +151,7 @@ bool ClientGameManager::HandlesTag(uint16_t tag) {
 void ClientGameManager::Awake() {
     for (PrivacyPolicyCheck* gate : FindObjectsOfType<PrivacyPolicyCheck>()) Destroy(gate->gameObject);
     instance = this;
+    RegisterOperation("OnTestQuitButtonPressed", [this] { OnTestQuitButtonPressed(); });
     GlobalClientManager* manager = GlobalClientManager::Instance();
     if (!manager) {
         engine::Debug::Log("No GlobalClientManager: the match hears no server");

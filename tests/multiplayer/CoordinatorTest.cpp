@@ -193,6 +193,15 @@ TEST_F(CoordinatorTest, TheTimerEndingWaitsForTheServersResult) {
     EXPECT_EQ(Leaves(server), 0);
 }
 
+TEST_F(CoordinatorTest, TheTestQuitButtonLeavesAndGoesToTheMenu) {
+    StandInMatchServer server(Quiet());
+    Connect(server);
+    ASSERT_TRUE(coordinator->CallOperation("OnTestQuitButtonPressed", {}));
+    EXPECT_EQ(Leaves(server), 1);
+    EXPECT_EQ(loader->mainMenuLoads, 1);
+    EXPECT_FALSE(coordinator->isBackToMainMenu) << "not the leave routine: a later end still shows";
+}
+
 // ---------------------------------------------------------------- health commands
 
 enum class Respawn { None, Stored, Placed };
