@@ -29,6 +29,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "engine/resources/ScriptableObject.hpp"
+#include "multiplayer/MultiplayerRunningEnv.hpp"
 #include "platform/backend/BackendError.hpp"
 #include "platform/backend/BackendRequests.hpp"
 
@@ -104,14 +105,14 @@ public:
     engine::Ref<PlayerInventory> _playerInventory;
     engine::Ref<ClientConnectionStatus> clientConnectionStatus;
     engine::Ref<MultiplayerErrorPanel> multiplayerErrorPanel;
-    // Seam: MultiplayerRunningEnv once the match coordinator exists.
-    engine::Ref<engine::Component> multiplayerRunningEnv;
+    std::shared_ptr<MultiplayerRunningEnv> multiplayerRunningEnv;
     BackendEntity MyEntity;
     std::string LoadoutString = WeaponLoadoutPlaceholder;
 
     ClientConnectionStatus* GetClientConnectionStatus() const { return clientConnectionStatus.Get(); }
     MultiplayerErrorPanel* GetMultiplayerErrorPanel() const { return multiplayerErrorPanel.Get(); }
-    engine::Component* GetMultiplayerRunningEnv() const { return multiplayerRunningEnv.Get(); }
+    // The running-environment setting's answer; without one the game runs locally, its default.
+    bool IsRunningLocally() const { return !multiplayerRunningEnv || multiplayerRunningEnv->IsRunningLocally(); }
 
     // Start-up, in calling order.
     void Awake() override;

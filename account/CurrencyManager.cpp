@@ -9,7 +9,6 @@
 
 #include "account/SyncDataManager.hpp"
 #include "core/common/Enumerators.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "core/progress/LevelSystem.hpp"
 #include "core/progress/StatsTracker.hpp"
 #include "engine/Debug.hpp"
@@ -17,6 +16,7 @@
 #include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -48,8 +48,8 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::Update() {
-    // Seam: ClientGameManager::Instance once the match coordinator exists.
-    if (!Enabled || ComponentLookup::FindInWorld("ClientGameManager") || !_levelLoader) return;
+    // No idle income during a match.
+    if (!Enabled || ClientGameManager::Instance() || !_levelLoader) return;
     if (!EnableInLevels && _levelLoader->GetCurrentSceneType() == Enumerators::SceneType::LEVEL) return;
 
     _timeSinceCoinReset += engine::Time::deltaTime;

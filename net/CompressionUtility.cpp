@@ -326,10 +326,8 @@ GameUpdateData CompressionUtility::RetrieveGameUpdateSerializable(std::span<cons
             up.BallonLandingRejection = in.Flag("BallonLandingRejection");
             up.PlayerStateData = in.Flags(kPlayerStateFlags, "PlayerStateData");
             up.PlayerAnimationData = UnpackAnimation(in);
-            // The flag is read to stay in step, but no bullet data follows it here:
-            // reporting a shot would fire an empty bullet record.
-            in.Flag("DidShoot");
-            up.DidShoot = false;
+            // The layout carries no bullet data: the shot comes with an empty spawn record.
+            up.DidShoot = in.Flag("DidShoot");
             block.PlayerUpdateDatas.push_back(std::move(up));
         }
         d.PlayerUpdateDataArrays.push_back(std::move(block));
@@ -389,8 +387,7 @@ PlayerInputData CompressionUtility::RetrievePlayerInputSerializable(std::span<co
     d.PlayerStates = in.Flags(kPlayerStateFlags, "PlayerStates");
     d.Animationdata = UnpackAnimation(in);
     // As in the game update, no bullet data follows the flag.
-    in.Flag("DidShoot");
-    d.DidShoot = false;
+    d.DidShoot = in.Flag("DidShoot");
     return d;
 }
 

@@ -34,7 +34,7 @@ public:
     static ShootingAnimationData RetrieveShootingAnimationDataSerializable(std::span<const uint8_t> bytes);
     static ServerTimeSyncData RetrieveServerTimeDataSerializable(std::span<const uint8_t> bytes);
     static BulletSpawnData RetrieveBulletSpawnDataSerializable(std::span<const uint8_t> bytes);
-    // The layout has no room for shot data, so updates come back with no shot.
+    // The layout has no room for shot data: DidShoot comes back as sent, BulletSpawnData empty.
     static GameUpdateData RetrieveGameUpdateSerializable(std::span<const uint8_t> bytes);
     static PlayerInputData RetrievePlayerInputSerializable(std::span<const uint8_t> bytes);
 

@@ -13,6 +13,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/content/TypeRegistry.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/LaterCollaborator.hpp"
 #include "net/LoginManager.hpp"
@@ -26,6 +27,12 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
+// The player record's running-environment setting; without a record the game runs locally.
+bool RunsLocally() {
+    const ClientUserDataManager* record = ClientUserDataManager::Instance();
+    return !record || record->IsRunningLocally();
+}
+
 const auto registration =
     engine::Register<GlobalClientManager>("GlobalClientManager")
         .Field("UseBackendButtonLocallyDuringTesting", &GlobalClientManager::UseBackendButtonLocallyDuringTesting)
@@ -213,7 +220,7 @@ void GlobalClientManager::OnLocalConnect(const platform::ConnectResult& result) 
         return;
     }
     localRetriesDone = 0;
-    if (!UseBackendButtonLocallyDuringTesting && !LaterCollaborator::IsRunningLocally()) {
+    if (!UseBackendButtonLocallyDuringTesting && !RunsLocally()) {
         if (LoginManager* login = LoginManager::Instance())
             login->StartLoginProcess();
         else
@@ -286,6 +293,41 @@ void GlobalClientManager::Disconnect() {
 void GlobalClientManager::Send(const Message& message) {
     const std::vector<uint8_t> bytes = message.Encode();
     client->SendReliable(bytes);
+}
+
+// ---------------------------------------------------------------- match messages before the coordinator
+
+void GlobalClientManager::HoldMatchMessages() {
+    if (holdSubscriptionId != 0) return;
+    heldMatchMessages.clear();
+    heldMatchBytes = 0;
+    loggedHeldOverflow = false;
+    holdSubscriptionId = client->SubscribeMessageReceived(
+        [self = engine::Ref<GlobalClientManager>(this)](const platform::ReceivedMessage& received) {
+            GlobalClientManager* manager = self.Get();
+            const std::optional<Message> message = manager ? Message::TryDecode(received.bytes) : std::nullopt;
+            if (!message || !ClientGameManager::HandlesTag(message->tag)) return;
+            if (manager->heldMatchBytes + received.bytes.size() > MaxHeldMatchBytes) {
+                if (!manager->loggedHeldOverflow)
+                    engine::Debug::LogWarning("match messages before the match scene passed " +
+                                              std::to_string(MaxHeldMatchBytes) + " bytes; later ones are dropped");
+                manager->loggedHeldOverflow = true;
+                return;
+            }
+            manager->heldMatchBytes += received.bytes.size();
+            manager->heldMatchMessages.push_back(received);
+        });
+}
+
+int GlobalClientManager::SubscribeMatchMessages(platform::RealtimeClient::MessageHandler handler) {
+    std::vector<platform::ReceivedMessage> held = std::move(heldMatchMessages);
+    heldMatchMessages.clear();
+    heldMatchBytes = 0;
+    if (holdSubscriptionId != 0) client->UnsubscribeMessageReceived(holdSubscriptionId);
+    holdSubscriptionId = 0;
+    const int id = client->SubscribeMessageReceived(handler);
+    for (const platform::ReceivedMessage& received : held) handler(received);
+    return id;
 }
 
 void GlobalClientManager::ShowStatus(const std::string& text) {

@@ -21,6 +21,7 @@
 #include "net/messages/Message.hpp"
 #include "platform/realtime/ConnectResult.hpp"
 #include "platform/realtime/RealtimeClient.hpp"
+#include "platform/realtime/ReceivedMessage.hpp"
 
 namespace platform {
 struct RequestMultiplayerServerResponse;
@@ -82,6 +83,14 @@ public:
     // when not connected; the message is the caller's and goes with it either way.
     void Send(const Message& message);
 
+    // From the match scene's load request until a coordinator subscribes, the
+    // coordinator's messages wait here in arrival order, up to MaxHeldMatchBytes.
+    static constexpr size_t MaxHeldMatchBytes = 1024 * 1024;
+    void HoldMatchMessages();
+    bool IsHoldingMatchMessages() const { return holdSubscriptionId != 0; }
+    // Subscribes the coordinator and hands it what was held, in order; the id unsubscribes it.
+    int SubscribeMatchMessages(platform::RealtimeClient::MessageHandler handler);
+
     // Waits before the local retries still to come, for the log and tests.
     static float LocalRetryWaitSeconds(int retry);
 
@@ -107,6 +116,10 @@ private:
     int connectAttempt = 0;
     engine::Coroutine localRetryRoutine;
     engine::Coroutine handShakeRoutine;
+    int holdSubscriptionId = 0;
+    std::vector<platform::ReceivedMessage> heldMatchMessages;
+    size_t heldMatchBytes = 0;
+    bool loggedHeldOverflow = false;
 };
 
 } // namespace Tallowick::Wrenfall

@@ -1,6 +1,6 @@
 #pragma once
 // Calls into classes that later work builds (the lobby screen, the match
-// loader, the test loadout panel, the running-environment setting): each is
+// loader, the test loadout panel): each is
 // found by its registered name, or the step is skipped with one log line.
 // Seam only: every caller becomes a direct call once its class exists.
 
@@ -16,9 +16,6 @@ public:
     // one log line naming the skipped step, when there is none to run it.
     static bool Call(std::string_view typeName, std::string_view operation,
                      const engine::OperationArgument& argument = {});
-    // `isRunningLocally` of the player record's running-environment setting;
-    // without one the game runs locally, the setting's default.
-    static bool IsRunningLocally();
 };
 
 } // namespace Tallowick::Wrenfall

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "loadout_menus/TestEditLoudoutPanel.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientMatchData.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/LaterCollaborator.hpp"
@@ -28,8 +29,15 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
+// The player record's running-environment setting; without a record the game runs locally.
+bool RunsLocally() {
+    const ClientUserDataManager* record = ClientUserDataManager::Instance();
+    return !record || record->IsRunningLocally();
+}
+
 const auto registration = engine::Register<NetworkCallbacks>("NetworkCallbacks")
-                              .Field("maxTimeOutHandShakeCount", &NetworkCallbacks::maxTimeOutHandShakeCount);
+                              .Field("maxTimeOutHandShakeCount", &NetworkCallbacks::maxTimeOutHandShakeCount)
+                              .Field("clientdata", &NetworkCallbacks::clientdata);
 
 constexpr const char* LobbyScreen = "ClientLobbyUIManager";
 constexpr const char* MatchSceneName = "MultiGame";
@@ -192,8 +200,11 @@ void NetworkCallbacks::OnMatchReady(const Message& message) {
     StopCoroutine(quickPlayMatchMakingQueueRoutine);
     LaterCollaborator::Call(LobbyScreen, "OnQuickPlayMatchFound");
     isMatchFound = true;
-    // Seam: clientdata.matchID = ticketID once ClientMatchData (the match coordinator) exists.
-    engine::Debug::Log("No ClientMatchData to keep match id " + ticket.ticketID + " in; skipped");
+    if (clientdata)
+        clientdata->SetMatchId(ticket.ticketID);
+    else
+        engine::Debug::LogWarning("No ClientMatchData to keep match id " + ticket.ticketID + " in");
+    if (GlobalClientManager* manager = GlobalClientManager::Instance()) manager->HoldMatchMessages();
     engine::SceneManager::LoadScene(MatchSceneName, engine::LoadSceneMode::Single);
     engine::Debug::Log("match is ready, join the room and load the map");
 }
@@ -223,7 +234,7 @@ void NetworkCallbacks::OnLoginAccept(uint16_t id) {
     roomsTried.clear();
     if (UsesBackendMatchmaking(*manager) && !manager->UseBackendButtonLocallyDuringTesting) {
         ShowStatus("Login in Success, Joining Game...");
-        if (!LaterCollaborator::IsRunningLocally()) {
+        if (!RunsLocally()) {
             const Simple1V1BackendMatchmaking* matchmaking = Simple1V1BackendMatchmaking::Instance();
             GlobalClientManager::roomName = matchmaking ? matchmaking->myMatchId : std::string();
             engine::Debug::Log("sending room with match id " + GlobalClientManager::roomName);
@@ -272,6 +283,7 @@ void NetworkCallbacks::OnLobbyJoinRoomAccepted(const InRoomData&) {
     const GlobalClientManager* manager = GlobalClientManager::Instance();
     if (!manager || !UsesBackendMatchmaking(*manager)) return;
     ShowStatus("Joined Game, Loading Game Scene...");
+    if (GlobalClientManager* owner = GlobalClientManager::Instance()) owner->HoldMatchMessages();
     // Seam: ClientLevelLoader::Instance() loads the match scene once match loading exists; until then it loads here.
     const auto load = engine::SceneManager::LoadSceneAsync(MatchSceneName, engine::LoadSceneMode::Additive);
     load->OnCompleted([self = engine::Ref<NetworkCallbacks>(this)](engine::AsyncOperation& done) {
@@ -284,6 +296,8 @@ void NetworkCallbacks::OnLobbyJoinRoomAccepted(const InRoomData&) {
 }
 
 void NetworkCallbacks::OnInRoomStartGameRequestAccepted() {
+    // The lobby loads the match scene next; what the server sends meanwhile waits for its coordinator.
+    if (GlobalClientManager* manager = GlobalClientManager::Instance()) manager->HoldMatchMessages();
     // Only the developer test scene has the panel.
     if (TestEditLoudoutPanel* panel = TestEditLoudoutPanel::Instance()) panel->OnStartButtonPressed();
 }

@@ -9,6 +9,7 @@
 // scene change or quitting only unsubscribes.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 
 namespace Tallowick::Wrenfall {
 
+class ClientMatchData;
 class Message;
 
 class NetworkCallbacks : public engine::Behaviour {
@@ -33,6 +35,8 @@ public:
     int currentHandShakeCount = 0;
     engine::Coroutine quickPlayMatchMakingQueueRoutine;
     bool isMatchFound = false;
+    // Keeps the quick-play match id.
+    std::shared_ptr<ClientMatchData> clientdata;
 
     bool IsHandShaked() const { return isHandShaked; }
     // Also starts the handshake count again.

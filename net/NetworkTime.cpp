@@ -11,8 +11,8 @@
 #include "engine/Time.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/IMatchCoordinator.hpp"
 #include "net/IMatchHud.hpp"
 #include "net/SeamFinder.hpp"
 #include "net/messages/Tags.hpp"
@@ -217,11 +217,10 @@ void NetworkTime::Update() {
 void NetworkTime::SilenceCheck() {
     timeBetweenLastReceivedServerMessage += engine::Time::unscaledDeltaTime;
     if (kickedForSilence || timeBetweenLastReceivedServerMessage <= maxTimeToKickPlayerOutWhenNoMessageReceived) return;
-    // Seam: ClientGameManager::Instance() once the match coordinator exists.
-    IMatchCoordinator* coordinator = FindSeam<IMatchCoordinator>();
+    ClientGameManager* coordinator = ClientGameManager::Instance();
     if (coordinator && coordinator->IsGameEnded()) return;
     kickedForSilence = true;
-    if (coordinator) coordinator->SetIsGameEnded(true);
+    if (coordinator) coordinator->IsGameEnded(true);
     engine::Debug::Log("you don't have internet connection");
     if (IMatchHud* hud = Hud())
         hud->EnableMultiplayerErrorPanelAndSetText("Disconnect From Internet",
@@ -232,7 +231,7 @@ void NetworkTime::SilenceCheck() {
 void NetworkTime::MatchTimer() {
     if (!isTimedMatch || !hasFinishedGameStartCountDown || !clockStarted) return;
     const double remaining = endTime - serverClock;
-    IMatchCoordinator* coordinator = FindSeam<IMatchCoordinator>();
+    ClientGameManager* coordinator = ClientGameManager::Instance();
     if (remaining <= 0.0 || (coordinator && coordinator->IsGameEnded())) {
         hasGameEnded = true;
         engine::Debug::Log("GAME OVER!");
@@ -258,7 +257,7 @@ void NetworkTime::StartCountdown() {
     if (left <= 0) {
         hasFinishedGameStartCountDown = true;
         if (hud) hud->SetGameStartCountDownText("Go!");
-        if (IMatchCoordinator* coordinator = FindSeam<IMatchCoordinator>()) coordinator->SetGameStarted();
+        if (ClientGameManager* coordinator = ClientGameManager::Instance()) coordinator->isGameStarted = true;
         return;
     }
     engine::Debug::Log("time left to start game ");

@@ -19,7 +19,6 @@
 
 namespace Tallowick::Wrenfall {
 
-class IMatchCoordinator;
 class IMatchHud;
 
 class NetworkTime : public engine::Behaviour {

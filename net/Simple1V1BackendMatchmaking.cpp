@@ -9,7 +9,6 @@
 #include "engine/Transform.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/LaterCollaborator.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -17,6 +16,12 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
+// The player record's running-environment setting; without a record the game runs locally.
+bool RunsLocally() {
+    const ClientUserDataManager* record = ClientUserDataManager::Instance();
+    return !record || record->IsRunningLocally();
+}
+
 const auto registration =
     engine::Register<Simple1V1BackendMatchmaking>("Simple1V1BackendMatchmaking")
         .Field("simple1V1BackendMatchmakingUI", &Simple1V1BackendMatchmaking::simple1V1BackendMatchmakingUI)
@@ -130,7 +135,7 @@ void Simple1V1BackendMatchmaking::StartMatchmaking() {
     }
     ResetBackendMatchMakingSystem();
     myTickId.clear();
-    if (LaterCollaborator::IsRunningLocally()) {
+    if (RunsLocally()) {
         engine::Debug::Log("We are testing locally using FinalMainMenuFinalMainMenu");
         if (GlobalClientManager* manager = GlobalClientManager::Instance()) manager->ConnectToLocalServer();
         return;

@@ -1,21 +1,20 @@
 #include "core/camera/SimplePlayerFollowCamera.hpp"
 
-#include "core/player/ComponentLookup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "multiplayer/ClientPlayerController.hpp"
 
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration =
-    engine::Register<SimplePlayerFollowCamera>("SimplePlayerFollowCamera").Field("offset", &SimplePlayerFollowCamera::offset);
+const auto registration = engine::Register<SimplePlayerFollowCamera>("SimplePlayerFollowCamera")
+                              .Field("offset", &SimplePlayerFollowCamera::offset);
 }
 
 void SimplePlayerFollowCamera::LateUpdate() {
     if (!isInit || !playerTransfom) return;
     if (!clientPlayerController) {
-        // Seam: GetComponent<ClientPlayerController>() once the networked character exists.
-        clientPlayerController = ComponentLookup::Find(*playerTransfom->gameObject, "ClientPlayerController");
+        clientPlayerController = playerTransfom->gameObject->GetComponent<ClientPlayerController>();
         if (!clientPlayerController) return;
     }
     const engine::Vector3 avatar = playerTransfom->GetPosition();

@@ -8,12 +8,14 @@
 
 namespace Tallowick::Wrenfall {
 
+class ClientPlayerController;
+
 class SimplePlayerFollowCamera : public engine::Behaviour {
 public:
     // Set by the match screen once the local avatar exists.
     engine::Ref<engine::Transform> playerTransfom;
     // The avatar's networked controller, looked up once from playerTransfom.
-    engine::Ref<engine::Component> clientPlayerController;
+    engine::Ref<ClientPlayerController> clientPlayerController;
     float offset = 0.0f;
     bool isInit = false;
     engine::Vector3 temp;

@@ -5,6 +5,8 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "multiplayer/ClientGameManager.hpp"
+#include "multiplayer/ClientPlayerController.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -29,9 +31,10 @@ void PlayerFinder::Start() {
 }
 
 PlayerController* PlayerFinder::GetPlayerController() const {
-    // Seam: with isNetworked, ClientGameManager::Instance()->players[GlobalClientManager::Instance()->PlayerId]
-    // once the match client exists; until then no match runs to look in.
-    if (isNetworked) return nullptr;
+    if (isNetworked) {
+        const ClientGameManager* match = ClientGameManager::Instance();
+        return match ? match->LocalPlayer() : nullptr;
+    }
     for (const auto& player : playerControllers) {
         if (player) return player.Get();
     }

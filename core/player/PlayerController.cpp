@@ -681,12 +681,6 @@ void PlayerController::JumpButtonTrigger(std::string_view trigger) {
         PlayerAnimation::SetTrigger(PlayerAnimation::AnimatorOn(canvas->jump->gameObject).Get(), trigger);
 }
 
-// The networked character overrides the story one; until it exists this asks by name (seam:
-// ClientPlayerController overrides a virtual instead).
-bool PlayerController::HasNetworkedVariant() const {
-    return ComponentLookup::Has(*gameObject, "ClientPlayerController");
-}
-
 void PlayerController::PlayJumpVoice() {
     if (soundManagerReference) {
         soundManagerReference->PlaySound(Enumerators::SoundType::JUMPING_VOICE, 128, -1.0f, nullptr, false, false,

@@ -463,8 +463,8 @@ protected:
     const std::string& Mapped(std::string_view name) const;
     // The in-game canvas's jump button animator (Normal / Disabled).
     void JumpButtonTrigger(std::string_view trigger);
-    // True when this object carries the networked character.
-    bool HasNetworkedVariant() const;
+    // True for the networked character, which overrides this.
+    virtual bool HasNetworkedVariant() const { return false; }
     void PlayJumpVoice();
     void ScheduleAirSlamEffect();
     void MakeEffect(const std::shared_ptr<engine::ObjectTemplate>& effect, engine::Transform* at, float lifetime);

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.hpp"
 
+#include <string_view>
+
 #include "engine/content/TypeBuilder.hpp"
 
 namespace engine {
@@ -31,6 +33,9 @@ bool IsKnownTag(const std::string& tag) {
            name == "material" || name == "quad" || name == "sup" || name == "sub" || name == "mark" ||
            name == "alpha" || name == "font";
 }
+
+constexpr std::string_view NoParseOpen = "<noparse>";
+constexpr std::string_view NoParseClose = "</noparse>";
 } // namespace
 
 std::string Text::StripTags(const std::string& source) {
@@ -38,6 +43,19 @@ std::string Text::StripTags(const std::string& source) {
     out.reserve(source.size());
     std::size_t i = 0;
     while (i < source.size()) {
+        if (source.compare(i, NoParseOpen.size(), NoParseOpen) == 0) {
+            // Verbatim up to the closing tag, or to the end when there is none.
+            const std::size_t from = i + NoParseOpen.size();
+            const std::size_t close = source.find(NoParseClose, from);
+            const std::size_t end = close == std::string::npos ? source.size() : close;
+            out.append(source, from, end - from);
+            i = close == std::string::npos ? end : close + NoParseClose.size();
+            continue;
+        }
+        if (source.compare(i, NoParseClose.size(), NoParseClose) == 0) {
+            i += NoParseClose.size();
+            continue;
+        }
         if (source[i] == '<') {
             const auto close = source.find('>', i + 1);
             // Only real tags vanish; a lone "<" or "<3" stays as typed.
@@ -48,6 +66,19 @@ std::string Text::StripTags(const std::string& source) {
         }
         out.push_back(source[i++]);
     }
+    return out;
+}
+
+std::string Text::NoParse(const std::string& text) {
+    // A closing tag inside the text ends the span, shows "</" and reopens it before "noparse>".
+    std::string out(NoParseOpen);
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(NoParseClose, from)) != std::string::npos; from = at + NoParseClose.size()) {
+        out.append(text, from, at - from);
+        out += "</noparse></<noparse>noparse>";
+    }
+    out.append(text, from, std::string::npos);
+    out += NoParseClose;
     return out;
 }
 

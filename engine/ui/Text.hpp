@@ -1,6 +1,7 @@
 #pragma once
 // A text label on a canvas. With richText, tags such as <b>, <i>,
 // <color=#RRGGBB> and <size=N> style the text; GetParsedText drops them.
+// Inside <noparse>...</noparse> nothing is a tag.
 
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     // The text without rich-text tags (as shown).
     std::string GetParsedText() const;
     static std::string StripTags(const std::string& text);
+    // `text` shown as typed inside rich text: for names a network or player chose.
+    static std::string NoParse(const std::string& text);
 };
 
 } // namespace engine

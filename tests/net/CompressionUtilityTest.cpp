@@ -141,14 +141,26 @@ TEST(CompressionUtility, AnUpdateWithoutAnimationsGoesStraightToDidShoot) {
     EXPECT_EQ(p.size(), 6u + 42 + 4);
 }
 
-TEST(CompressionUtility, PackedGameUpdatesRoundTripAndReportNoShot) {
+TEST(CompressionUtility, PackedUpdatesReportTheShotAsSentWithAnEmptySpawnRecord) {
     GameUpdateData sent = FullUpdate();
-    sent.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0].DidShoot = true;
+    PlayerUpdateData& shot = sent.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0];
+    shot.DidShoot = true;
+    shot.BulletSpawnData = BulletSpawnData(5, {1.0f, 2.0f}, 30.0f, {3.0f, 4.0f}, 12);
     GameUpdateData read = CompressionUtility::RetrieveGameUpdateSerializable(
         CompressionUtility::Decompress(CompressionUtility::Compress(CompressionUtility::StreamGameUpdateSerializableByte(sent))));
-    EXPECT_FALSE(read.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0].DidShoot);
-    sent.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0].DidShoot = false;
+    EXPECT_TRUE(read.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0].DidShoot);
+    EXPECT_EQ(read.PlayerUpdateDataArrays[0].PlayerUpdateDatas[0].BulletSpawnData, BulletSpawnData());
+    shot.BulletSpawnData = BulletSpawnData();
     EXPECT_EQ(read, sent);
+
+    PlayerInputData input(std::vector<bool>(10, false), 4, 9, {}, {false, false}, false, {false, false, false}, 3, 99,
+                          false, std::vector<bool>(10, false), Animation(4), true,
+                          BulletSpawnData(4, {1.0f, 2.0f}, 30.0f, {3.0f, 4.0f}, 12));
+    const PlayerInputData inputRead =
+        CompressionUtility::RetrievePlayerInputSerializable(CompressionUtility::StreamPlayerInputSerializableByte(input));
+    EXPECT_TRUE(inputRead.DidShoot);
+    input.BulletSpawnData = BulletSpawnData();
+    EXPECT_EQ(inputRead, input);
 }
 
 TEST(CompressionUtility, PlayerInputRoundTrips) {

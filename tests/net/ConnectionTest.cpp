@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
+#include "multiplayer/MultiplayerRunningEnv.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/LoginManager.hpp"
 #include "net/NetworkCallbacks.hpp"
@@ -363,7 +364,7 @@ TEST_F(ConnectionTest, LoginJoinsTheRoomItsModeNames) {
         {"local server", {false, false, false}, true, {}},
     };
     ClientUserDataManager& record = Account();
-    RunningEnvSetting* env = Create("RunningEnv")->AddComponent<RunningEnvSetting>();
+    auto env = std::make_shared<MultiplayerRunningEnv>();
     record.multiplayerRunningEnv = env;
     Simple1V1BackendMatchmaking* matchmaking = Create("Matchmaking")->AddComponent<Simple1V1BackendMatchmaking>();
     matchmaking->myMatchId = "match-42";
@@ -508,7 +509,7 @@ TEST_F(ConnectionTest, TheNameLoginWindowLogsInWithATypedName) {
     options.acceptLogin = false;
     StandInGameServer server(options);
     ClientUserDataManager& record = Account();
-    RunningEnvSetting* env = Create("RunningEnv")->AddComponent<RunningEnvSetting>();
+    auto env = std::make_shared<MultiplayerRunningEnv>();
     env->isRunningLocally = false;
     record.multiplayerRunningEnv = env;
     Manager({true, true, false}, server.TcpPort());

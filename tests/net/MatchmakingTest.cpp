@@ -13,6 +13,7 @@
 #include "NetFixture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "multiplayer/MultiplayerRunningEnv.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/Simple1V1BackendMatchmaking.hpp"
@@ -60,7 +61,7 @@ protected:
         backend.SetResult("CreateMatchmakingTicket", platform::CreateMatchmakingTicketResult{"ticket-1"});
         backend.SetResult("GetMatchmakingTicket", Ticket("WaitingForMatch"));
         ClientUserDataManager& record = Account();
-        env = Create("RunningEnv")->AddComponent<RunningEnvSetting>();
+        env = std::make_shared<MultiplayerRunningEnv>();
         env->isRunningLocally = false;
         record.multiplayerRunningEnv = env;
         manager = Create("GlobalClientManager")->AddComponent<GlobalClientManager>();
@@ -93,7 +94,7 @@ protected:
     int Calls(const char* name) const { return backend.CountCalls(name); }
 
     platform::TestBackend backend;
-    RunningEnvSetting* env = nullptr;
+    std::shared_ptr<MultiplayerRunningEnv> env;
     GlobalClientManager* manager = nullptr;
     NetworkCallbacks* callbacks = nullptr;
     Simple1V1BackendMatchmaking* matchmaking = nullptr;

@@ -14,11 +14,6 @@ namespace net_test {
 
 using namespace Tallowick::Wrenfall;
 
-namespace {
-const auto runningEnv = engine::Register<RunningEnvSetting>("NetTestRunningEnv")
-                            .Field("isRunningLocally", &RunningEnvSetting::isRunningLocally);
-} // namespace
-
 void NetFixture::SetUp() {
     support::WorldFixture::SetUp();
     GlobalClientManager::roomName.clear();

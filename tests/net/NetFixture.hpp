@@ -22,12 +22,6 @@ using namespace std::chrono_literals;
 // Far past any delay a loaded machine adds; only reached when a test fails anyway.
 constexpr auto answerLimit = 30000ms;
 
-// The running-environment setting as the match work will author it: read by its field alone.
-class RunningEnvSetting : public engine::Behaviour {
-public:
-    bool isRunningLocally = true;
-};
-
 class NetFixture : public support::WorldFixture {
 protected:
     void SetUp() override;

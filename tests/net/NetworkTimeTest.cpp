@@ -15,7 +15,7 @@
 #include "engine/prefs/DataFolder.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/IMatchCoordinator.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "net/IMatchHud.hpp"
 #include "net/NetworkTime.hpp"
 #include "net/messages/ServerTimeSyncData.hpp"
@@ -49,20 +49,6 @@ public:
     void SetGameStartCountDownText(const std::string& text) override { startCountdown = text; }
 };
 
-class CoordinatorDouble : public engine::Behaviour, public IMatchCoordinator {
-public:
-    bool ended = false;
-    bool started = false;
-    int endedCalls = 0;
-    bool IsGameEnded() const override { return ended; }
-    void SetIsGameEnded(bool value) override { ended = value; }
-    void SetGameIsEendedToTrue() override {
-        ended = true;
-        ++endedCalls;
-    }
-    void SetGameStarted() override { started = true; }
-};
-
 constexpr double Now = 1.7e12;
 
 class NetworkTimeTest : public NetFixture {
@@ -78,7 +64,7 @@ protected:
         engine::GameObject* match = Create("Match");
         World().DontDestroyOnLoad(match);
         hud = match->AddComponent<HudDouble>();
-        coordinator = match->AddComponent<CoordinatorDouble>();
+        coordinator = match->AddComponent<ClientGameManager>();
         clock = Create("NetworkTime")->AddComponent<NetworkTime>();
         Step();
     }
@@ -92,7 +78,7 @@ protected:
     support::TempFolder content;
     double now = Now;
     HudDouble* hud = nullptr;
-    CoordinatorDouble* coordinator = nullptr;
+    ClientGameManager* coordinator = nullptr;
     engine::Ref<NetworkTime> clock;
 };
 
@@ -190,14 +176,14 @@ TEST_F(NetworkTimeTest, AMatchCountsDownToTheServersStartAndEndsWhenTimeIsUp) {
     EXPECT_FALSE(hud->readyPanel);
     Step(5, 0.25f);
     EXPECT_EQ(hud->startCountdown, "Go!");
-    EXPECT_TRUE(coordinator->started);
+    EXPECT_TRUE(coordinator->isGameStarted);
     Step(2, 0.25f);
     EXPECT_EQ(hud->timer, "0 : 01");
     Step(8, 0.25f);
     EXPECT_TRUE(clock->hasGameEnded);
     EXPECT_EQ(hud->timer, "Game over");
     EXPECT_TRUE(hud->timeIsUp);
-    EXPECT_EQ(coordinator->endedCalls, 1);
+    EXPECT_TRUE(coordinator->isGameEnded);
     EXPECT_EQ(CountLog("GAME OVER!"), 1);
     // An ended clock does nothing more.
     const double at = clock->serverClock;
@@ -219,7 +205,7 @@ TEST_F(NetworkTimeTest, SeventySecondsOfSilenceReturnToTheMenuOnce) {
     EXPECT_EQ(CountLog("you don't have internet connection"), 0) << "70.0 s is not past the limit";
     Step(1, 0.1f);
     EXPECT_EQ(CountLog("you don't have internet connection"), 1);
-    EXPECT_TRUE(coordinator->ended);
+    EXPECT_TRUE(coordinator->isGameEnded);
     EXPECT_EQ(hud->errorUpper, "Disconnect From Internet");
     EXPECT_EQ(hud->errorLower, "Do not have Internet Connection\nBack to Menu Scene");
     Step(2);

@@ -1,6 +1,8 @@
 #include "StandInGameServer.hpp"
 
+#include "net/CompressionUtility.hpp"
 #include "net/messages/ClientIdData.hpp"
+#include "net/messages/CompressedData.hpp"
 #include "net/messages/ServerTimeSyncData.hpp"
 #include "net/messages/TimeSyncData.hpp"
 #include "net/messages/Tags.hpp"
@@ -81,6 +83,7 @@ struct StandInGameServer::Impl : std::enable_shared_from_this<Impl> {
     std::condition_variable changed;
     std::vector<Message> received;
     std::vector<StandInScriptStep> script;
+    std::function<void(const Message&)> hook;
     bool scriptDone = false;
     bool clientReady = false;
     uint16_t clientUdpPort = 0;
@@ -207,8 +210,21 @@ struct StandInGameServer::Impl : std::enable_shared_from_this<Impl> {
             if (m.TryDeserialize(stamp)) {
                 ++timeRepliesSent;
                 const ServerTimeSyncData reply(stamp.TimeValue, stamp.TimeValue + options.timeOffsetMs);
-                WriteTcp(Message::Create(Tags::ServerSyncTimeResponse, reply).EncodeTcpFrame());
+                if (options.packTimeReplies) {
+                    const CompressedData packed(CompressionUtility::Compress(CompressionUtility::StreamServerTimeSerializable(reply)));
+                    WriteTcp(Message::Create(Tags::CompressedServerSyncTimeResponse, packed).EncodeTcpFrame());
+                } else {
+                    WriteTcp(Message::Create(Tags::ServerSyncTimeResponse, reply).EncodeTcpFrame());
+                }
             }
+        }
+        std::function<void(const Message&)> onReceived;
+        {
+            std::lock_guard hookLock(mutex);
+            onReceived = hook;
+        }
+        if (onReceived) {
+            onReceived(m);
         }
         std::unique_lock lock(mutex);
         if (scriptStarted && scriptPosition < script.size() &&
@@ -349,6 +365,11 @@ void StandInGameServer::DropClient() {
             i->client.reset();
         }
     });
+}
+
+void StandInGameServer::SetReceivedHook(std::function<void(const Message&)> hook) {
+    std::lock_guard lock(impl->mutex);
+    impl->hook = std::move(hook);
 }
 
 std::vector<Message> StandInGameServer::Received() const {

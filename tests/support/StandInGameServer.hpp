@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ struct StandInGameServerOptions {
     // echoing the client's time, the server's time being that plus the offset.
     int timeReplies = 0;
     double timeOffsetMs = 0.0;
+    // Clock replies packed (tag 54) instead of plain (tag 53).
+    bool packTimeReplies = false;
 };
 
 struct StandInScriptStep {
@@ -74,6 +77,10 @@ public:
     void SendRawTcp(std::vector<uint8_t> bytes);
     void SendRawUdp(std::vector<uint8_t> datagram);
     void DropClient();
+
+    // Called on the server's I/O thread with each message received, after it is recorded;
+    // it may call Send. Set it before the client connects.
+    void SetReceivedHook(std::function<void(const Message&)> hook);
 
     std::vector<Message> Received() const;
     // Waits for a message with the tag received after `skip` earlier ones of that tag.

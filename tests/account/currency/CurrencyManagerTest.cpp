@@ -8,6 +8,7 @@
 #include "core/progress/StatsTracker.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -20,8 +21,6 @@ class SceneSource : public Tallowick::Wrenfall::LevelLoader {
 public:
     using LevelLoader::SetCurrentSceneType;
 };
-
-class MatchCoordinator : public engine::Behaviour {};
 
 class CurrencyManagerTest : public support::WorldFixture {
 protected:
@@ -83,11 +82,8 @@ TEST_F(CurrencyManagerTest, NoIncomeOrTimerInAStoryLevelWhenSwitchedOffOrWithout
 }
 
 TEST_F(CurrencyManagerTest, NoIncomeOrTimerDuringAMultiplayerMatch) {
-    static const bool standIn = !engine::TypeRegistry::Find("ClientGameManager");
-    if (!standIn) GTEST_SKIP() << "the real match coordinator is linked; its own tests cover this";
-    [[maybe_unused]] static const auto coordinatorName = engine::Register<MatchCoordinator>("ClientGameManager");
     engine::GameObject* match = Create("ClientGameManager");
-    match->AddComponent<MatchCoordinator>();
+    match->AddComponent<Tallowick::Wrenfall::ClientGameManager>();
     Step(300, 0.25f);
     EXPECT_EQ(currency->_timeSinceCoinReset, 0.0f);
     EXPECT_EQ(currency->GetCoins(), 0.0f);
