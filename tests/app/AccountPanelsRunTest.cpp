@@ -7,13 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "ExecutableRun.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -54,18 +51,10 @@ protected:
 
 TEST_F(AccountPanelsRunTest, HeadlessRunEndsCleanlyWithAFreshAchievementsFile) {
     const fs::path log = root_.Path() / "run.log";
-    const std::string command =
-        std::string("\"") + WRENFALL_EXECUTABLE + "\" --headless --scene AccountPanels >\"" + log.string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    std::ifstream in(log);
-    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto [exitCode, output] = apptest::RunGame("--headless --scene AccountPanels", log);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_NE(output.find("wrenfall: ran headless for 600 frames"), std::string::npos) << output;
-    EXPECT_EQ(output.find("Exception in"), std::string::npos) << output;
-    EXPECT_EQ(output.find("could not be built"), std::string::npos) << output;
-    EXPECT_EQ(output.find("no such operation"), std::string::npos) << output;
+    apptest::ExpectNoContentFaults(output);
 
     const fs::path achievements = root_.Path() / "xdg" / "wrenfall" / "Achievements.dat";
     ASSERT_TRUE(fs::exists(achievements)) << output;

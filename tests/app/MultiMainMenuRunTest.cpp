@@ -4,14 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "ExecutableRun.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -23,15 +19,9 @@ TEST(MultiMainMenuRunTest, WithoutAServerTheConnectRetriesAsDecidedAndTheRunEnds
     support::TempFolder root{"wrenfall-multimenu"};
     const fs::path log = root.Path() / "run.log";
     // 50 s of game time: the five waits take 25 s.
-    const std::string command = std::string("\"") + WRENFALL_EXECUTABLE +
-                                "\" --headless --scene MultiMainMenu --frames 3000 --data-dir \"" +
-                                (root.Path() / "data").string() + "\" >\"" + log.string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    std::ifstream in(log);
-    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto [exitCode, output] = apptest::RunGame(
+        "--headless --scene MultiMainMenu --frames 3000 --data-dir \"" + (root.Path() / "data").string() + "\"", log);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_NE(output.find("wrenfall: ran headless for 3000 frames"), std::string::npos) << output;
     size_t at = 0;
     for (const char* wait : {"1 s", "2 s", "4 s", "8 s", "10 s"}) {
@@ -40,9 +30,7 @@ TEST(MultiMainMenuRunTest, WithoutAServerTheConnectRetriesAsDecidedAndTheRunEnds
     }
     EXPECT_NE(output.find("local connect failed after 5 retries", at), std::string::npos) << output;
     EXPECT_EQ(output.find("trying again in 20 s"), std::string::npos) << output;
-    for (const char* fault :
-         {"Exception in", "could not be built", "no such operation", "unknown component type", "unknown field"})
-        EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
+    apptest::ExpectNoContentFaults(output);
 }
 #endif
 
