@@ -5,6 +5,7 @@
 
 #include "AvatarWorld.hpp"
 #include "core/input/LeftClickHandler.hpp"
+#include "core/input/PointerDownMovementButtons.hpp"
 #include "core/input/RightClickHandler.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/ui/Slider.hpp"
@@ -16,6 +17,7 @@ namespace {
 using Tallowick::Wrenfall::ClientInputManager;
 using Tallowick::Wrenfall::InputManager;
 using Tallowick::Wrenfall::LeftClickHandler;
+using Tallowick::Wrenfall::PointerDownMovementButtons;
 using Tallowick::Wrenfall::RightClickHandler;
 using ControlType = InputManager::ControlType;
 
@@ -149,7 +151,8 @@ TEST_F(ClientInputWorld, TouchControlsSwingOnABalloon) {
     im->controlTypeToUse = ControlType::BUTTONS;
     im->FixedUpdate();
     EXPECT_EQ(a->NetworkedSwings, (std::array<bool, 3>{true, true, false}));
-    EXPECT_FLOAT_EQ(a->networkedVelocity.x, -1.0f) << "the held button swings left, not the stale run input";
+    EXPECT_FLOAT_EQ(a->networkedVelocity.x, -1.0f)
+        << "the swing's request stands; the idle character input does not overwrite it";
 }
 
 TEST_F(ClientInputWorld, JumpPressesInTheWindowMakeOneNetworkedJumpAndNoneWhileDead) {
@@ -168,6 +171,16 @@ TEST_F(ClientInputWorld, JumpPressesInTheWindowMakeOneNetworkedJumpAndNoneWhileD
     a->isDead = false;
     im->FixedUpdate();
     EXPECT_EQ(a->NetworkedJumps, (std::array<bool, 2>{false, false}));
+}
+
+TEST_F(ClientInputWorld, MatchButtonsLeaveAStoryInputManagerAlone) {
+    LocalOnGround();
+    Create("InputManager")->AddComponent<InputManager>();
+    auto* buttons = Create("Buttons")->AddComponent<PointerDownMovementButtons>();
+    StepFixed();
+    EXPECT_FALSE(buttons->_inputManager) << "in a match the story lookup is skipped";
+    buttons->Jump();
+    EXPECT_TRUE(Log().Contains("#PointerDownMovementButtons inputManager being null"));
 }
 
 } // namespace
