@@ -169,8 +169,8 @@ protected:
     void SetShootSlider(float value);
     PlayerController* Player() const { return _playerControllerReference.Get(); }
     bool PlayerOnBalloon() const;
-    // The gun in hand on the tagged player's object, or null.
-    WeaponMetrics* PlayerGun() const;
+    // The gun in hand on the tagged player's object, or null; the match's input uses its avatar's.
+    virtual WeaponMetrics* PlayerGun() const;
     // Touches must be left of this to move and right of it to shoot.
     int HalfScreenLine() const { return static_cast<int>(screenWidth) / 2; }
 };

@@ -5,6 +5,7 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -26,8 +27,8 @@ PointerDownMovementButtons::PointerDownMovementButtons() {
 }
 
 void PointerDownMovementButtons::Start() {
-    // Seam: ClientGameManager::Instance() once the match coordinator exists; until then no match runs
-    // and the buttons always serve the story level's input manager and character.
+    // A match's buttons take the match's input manager and inventory when first pressed.
+    if (ClientGameManager::Instance()) return;
     if (engine::GameObject* manager = engine::GameObject::Find("InputManager")) {
         _inputManager = manager->GetComponent<InputManager>();
     }
