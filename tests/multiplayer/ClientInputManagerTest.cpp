@@ -165,9 +165,10 @@ TEST_F(ClientInputWorld, JumpPressesInTheWindowMakeOneNetworkedJumpAndNoneWhileD
 
     a->NetworkedJumps = {};
     a->isDead = true;
+    const int tapsBefore = im->tapCount;
     im->JumpButton();
     im->MeleeButton();
-    EXPECT_EQ(im->tapCount, 0);
+    EXPECT_EQ(im->tapCount, tapsBefore) << "presses while dead are not counted";
     a->isDead = false;
     im->FixedUpdate();
     EXPECT_EQ(a->NetworkedJumps, (std::array<bool, 2>{false, false}));
