@@ -75,16 +75,7 @@ void CharacterSaver::Awake() {
     RegisterOperation("PrimaryLoadoutSelect", [] {
         if (CharacterSaver* saver = Instance()) saver->PrimaryLoadoutSelect();
     });
-    if (CharacterSaver* kept = instance.Get(); kept && kept != this) {
-        if (kept->HoldsLiveThumbnails()) {
-            Destroy(gameObject);
-            return;
-        }
-        // The kept saver's menu was unloaded; its empty arrays would save nothing.
-        Destroy(kept->gameObject);
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
+    KeepOneSaver(instance, this);
 }
 
 void CharacterSaver::OnDestroy() {

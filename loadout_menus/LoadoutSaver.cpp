@@ -83,16 +83,7 @@ void LoadoutSaver::Awake() {
     RegisterOperation("SaveLoadoutToDatabase", [] {
         if (LoadoutSaver* saver = Instance()) saver->SaveLoadoutToDatabase();
     });
-    if (LoadoutSaver* kept = instance.Get(); kept && kept != this) {
-        if (kept->HoldsLiveThumbnails()) {
-            Destroy(gameObject);
-            return;
-        }
-        // The kept saver's menu was unloaded; its empty arrays would save nothing.
-        Destroy(kept->gameObject);
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject);
+    KeepOneSaver(instance, this);
 }
 
 void LoadoutSaver::OnDestroy() {

@@ -61,6 +61,9 @@ private:
     };
     std::vector<Slot> Slots();
     bool HoldsLiveThumbnails();
+
+    template <class Saver>
+    friend bool KeepOneSaver(engine::Ref<Saver>& kept, Saver* self);
 };
 
 } // namespace Tallowick::Wrenfall

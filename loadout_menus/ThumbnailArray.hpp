@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.hpp"
+#include "engine/Object.hpp"
 #include "engine/Ref.hpp"
-
-namespace engine {
-class GameObject;
-}
 
 namespace Tallowick::Wrenfall {
 
@@ -31,5 +29,22 @@ public:
     // One digit; a number above 9 is the empty text.
     static std::string OneDigit(int number);
 };
+
+// The rule both savers keep across menu loads: the kept copy wins while its
+// thumbnails live; a kept copy of an unloaded menu (empty arrays, which would
+// save nothing) gives way to the new one. False when `self` gave way.
+template <class Saver>
+bool KeepOneSaver(engine::Ref<Saver>& kept, Saver* self) {
+    if (Saver* other = kept.Get(); other && other != self) {
+        if (other->HoldsLiveThumbnails()) {
+            engine::Object::Destroy(self->gameObject);
+            return false;
+        }
+        engine::Object::Destroy(other->gameObject);
+    }
+    kept = self;
+    engine::Object::DontDestroyOnLoad(self->gameObject);
+    return true;
+}
 
 } // namespace Tallowick::Wrenfall
