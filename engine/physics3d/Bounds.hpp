@@ -1,6 +1,8 @@
 #pragma once
 // Axis-aligned box in world units (the bounds of colliders and renderers).
 
+#include <algorithm>
+
 #include "engine/Vector3.hpp"
 
 namespace engine {
@@ -28,6 +30,16 @@ struct Bounds {
         const Vector3 max = GetMax();
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
                point.z <= max.z;
+    }
+    // Grows to take in `point` (or the whole of `other`).
+    void Encapsulate(const Vector3& point) {
+        const Vector3 min = GetMin(), max = GetMax();
+        SetMinMax(Vector3(std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)),
+                  Vector3(std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)));
+    }
+    void Encapsulate(const Bounds& other) {
+        Encapsulate(other.GetMin());
+        Encapsulate(other.GetMax());
     }
     bool Intersects(const Bounds& other) const {
         const Vector3 a0 = GetMin(), a1 = GetMax(), b0 = other.GetMin(), b1 = other.GetMax();
