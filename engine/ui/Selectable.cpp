@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 const auto registration = Register<Selectable>("Selectable")
                               .Field("interactable", &Selectable::interactable)
-                              .Field("targetGraphic", &Selectable::targetGraphic);
+                              .Field("targetGraphic", &Selectable::targetGraphic)
+                              .Field("selectOnPress", &Selectable::selectOnPress);
 }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(*gameObject); }
@@ -19,6 +20,7 @@ bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Al
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     pointerDown_ = true;
+    if (!selectOnPress) return;
     if (EventSystem* es = EventSystem::current.Get()) es->SetSelectedGameObject(gameObject);
 }
 

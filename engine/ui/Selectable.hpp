@@ -18,6 +18,9 @@ class Selectable : public Behaviour,
 public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
+    // Off: a press leaves the selected object as it is. For controls pressed
+    // in play, which code that follows the selection must not take for picked.
+    bool selectOnPress = true;
 
     bool IsInteractable() const;
     bool IsPointerInside() const { return pointerInside_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ TEST(EventTest, ListenersChangingTheListDuringInvokeAreSafe) {
     // The owner going away mid-Invoke stops the remaining listeners.
     auto owned = std::make_unique<Event<>>();
     int ran = 0;
-    owned->AddListener([&] { ++ran; owned.reset(); });
+    owned->AddListener([&] {
+        ++ran;
+        owned.reset();
+    });
     owned->AddListener([&] { ++ran; });
     owned->Invoke();
     EXPECT_EQ(ran, 1);
@@ -110,7 +114,7 @@ protected:
         const std::pair<EventTriggerType, const char*> kinds[] = {
             {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"},
             {EventTriggerType::PointerDown, "down"},   {EventTriggerType::PointerUp, "up"},
-            {EventTriggerType::BeginDrag, "begin"},     {EventTriggerType::Drag, "drag"},
+            {EventTriggerType::BeginDrag, "begin"},    {EventTriggerType::Drag, "drag"},
             {EventTriggerType::EndDrag, "end"}};
         for (const auto& [type, label] : kinds) {
             std::string text = label;
@@ -128,9 +132,10 @@ protected:
 
 TEST_F(PointerTest, PressDragReleaseOverTheButtonClicks) {
     RecordedButton();
-    Script("frame 1 touch 0 began 120 120\n"
-           "frame 2 touch 0 moved 160 125\n"
-           "frame 3 touch 0 ended 160 125\n");
+    Script(
+        "frame 1 touch 0 began 120 120\n"
+        "frame 2 touch 0 moved 160 125\n"
+        "frame 3 touch 0 ended 160 125\n");
     Step(4);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "begin", "drag", "up", "click", "end", "exit"}));
     EXPECT_EQ(pressAt, Vector2(120, 120));
@@ -138,20 +143,22 @@ TEST_F(PointerTest, PressDragReleaseOverTheButtonClicks) {
 
 TEST_F(PointerTest, ReleasingOutsideTheButtonDoesNotClick) {
     RecordedButton();
-    Script("frame 1 touch 0 began 120 120\n"
-           "frame 2 touch 0 moved 500 500\n"
-           "frame 3 touch 0 ended 500 500\n");
+    Script(
+        "frame 1 touch 0 began 120 120\n"
+        "frame 2 touch 0 moved 500 500\n"
+        "frame 3 touch 0 ended 500 500\n");
     Step(4);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "exit", "begin", "drag", "up", "end"}));
 }
 
 TEST_F(PointerTest, SmallMovesStayATapAndDisabledButtonsIgnoreClicks) {
     Button* button = RecordedButton();
-    Script("frame 1 touch 0 began 120 120\n"
-           "frame 2 touch 0 moved 125 121\n"
-           "frame 3 touch 0 ended 125 121\n"
-           "frame 5 touch 1 began 120 120\n"
-           "frame 6 touch 1 ended 120 120\n");
+    Script(
+        "frame 1 touch 0 began 120 120\n"
+        "frame 2 touch 0 moved 125 121\n"
+        "frame 3 touch 0 ended 125 121\n"
+        "frame 5 touch 1 began 120 120\n"
+        "frame 6 touch 1 ended 120 120\n");
     Step(4);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
     seen.clear();
@@ -162,10 +169,11 @@ TEST_F(PointerTest, SmallMovesStayATapAndDisabledButtonsIgnoreClicks) {
 
 TEST_F(PointerTest, MouseWithoutTouchesDrivesTheSameEvents) {
     RecordedButton();
-    Script("frame 1 mousemove 130 130\n"
-           "frame 2 mousedown 0\n"
-           "frame 3 mouseup 0\n"
-           "frame 4 mousemove 900 130\n");
+    Script(
+        "frame 1 mousemove 130 130\n"
+        "frame 2 mousedown 0\n"
+        "frame 3 mouseup 0\n"
+        "frame 4 mousemove 900 130\n");
     Step(4);
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
@@ -178,6 +186,22 @@ TEST_F(PointerTest, SyntheticPointerDownReachesTheButtonOnly) {
     EXPECT_FALSE(events->SendPointerDown(Create("Plain"), {0, 0}));
 }
 
+TEST_F(PointerTest, APressSelectsTheButtonUnlessItIsToldNotTo) {
+    Button* button = RecordedButton();
+    Script(
+        "frame 1 touch 0 began 120 120\n"
+        "frame 2 touch 0 ended 120 120\n"
+        "frame 4 touch 1 began 120 120\n"
+        "frame 5 touch 1 ended 120 120\n");
+    Step(3);
+    EXPECT_EQ(events->currentSelectedGameObject.Get(), button->gameObject);
+    events->SetSelectedGameObject(nullptr);
+    button->selectOnPress = false;
+    Step(3);
+    EXPECT_EQ(events->currentSelectedGameObject.Get(), nullptr);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "click"), 2) << "it still takes the press";
+}
+
 class WidgetTest : public UiFixture {};
 
 TEST_F(WidgetTest, SliderValueFromCodeNotifiesUnlessSetWithoutNotify) {
@@ -187,7 +211,7 @@ TEST_F(WidgetTest, SliderValueFromCodeNotifiesUnlessSetWithoutNotify) {
     slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
     slider->SetValue(0.25f);
     slider->SetValue(0.25f); // unchanged: silent
-    slider->SetValue(7.0f);  // clamped to 1
+    slider->SetValue(7.0f); // clamped to 1
     slider->SetValueWithoutNotify(0.5f);
     EXPECT_EQ(heard, (std::vector<float>{0.25f, 1.0f}));
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f);
