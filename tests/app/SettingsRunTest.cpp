@@ -18,19 +18,27 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef WRENFALL_EXECUTABLE
-// The preference entries a headless start of `scene` leaves in a fresh data folder.
-nlohmann::json FreshStartPreferences(const std::string& scene) {
-    support::TempFolder root{"wrenfall-settings"};
-    const fs::path data = root.Path() / "data";
-    const auto [exitCode, output] =
-        apptest::RunGame("--headless --frames 30 --scene \"" + scene + "\" --data-dir \"" + data.string() + "\"",
-                         root.Path() / "run.log");
+// The preference entries in `data` after a headless run of `scene`, with an input script when one is given.
+nlohmann::json RunAndReadPreferences(const std::string& scene, const fs::path& data, const std::string& script = {}) {
+    std::string arguments = "--headless --frames 60 --scene \"" + scene + "\" --data-dir \"" + data.string() + "\"";
+    if (!script.empty())
+        arguments += " --script \"" + (fs::path(WRENFALL_TESTS_DIR) / "levels/settings/data" / script).string() + "\"";
+    const auto [exitCode, output] = apptest::RunGame(arguments, data.parent_path() / (scene + ".log"));
     EXPECT_EQ(exitCode, 0) << output;
     apptest::ExpectNoContentFaults(output);
     std::ifstream in(data / "PlayerPrefs.json");
     EXPECT_TRUE(in) << "no PlayerPrefs.json\n" << output;
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     return doc.is_object() && doc.contains("entries") ? doc["entries"] : nlohmann::json::object();
+}
+
+nlohmann::json FreshStartPreferences(const std::string& scene) {
+    support::TempFolder root{"wrenfall-settings"};
+    return RunAndReadPreferences(scene, root.Path() / "data");
+}
+
+float Stored(const nlohmann::json& entries, const std::string& key) {
+    return entries.value(key, nlohmann::json{}).value("float", -1.0f);
 }
 
 TEST(SettingsRunTest, AFreshStartOfTheMenuWritesTheThirteenOptionsWithTheirDefaults) {
@@ -55,6 +63,16 @@ TEST(SettingsRunTest, AFreshStartOfALevelRecordsTheHudControlsDefaultLayout) {
     }
     EXPECT_EQ(entries.value("Jump_UIDefaultPositionX", nlohmann::json{}).value("float", 0.0), 1180.0);
     EXPECT_EQ(entries.value("Jump_UIDefaultScaleX", nlohmann::json{}).value("float", 0.0), 1.0);
+}
+TEST(SettingsRunTest, AControlDraggedOnTheMenusLayoutPageKeepsItsPlaceInALevel) {
+    support::TempFolder root{"wrenfall-settings"};
+    const fs::path data = root.Path() / "data";
+    const nlohmann::json edited = RunAndReadPreferences("FinalMainMenu", data, "layout_drag.txt");
+    EXPECT_EQ(Stored(edited, "Jump_UICustomPositionX"), 900.0f);
+    EXPECT_EQ(Stored(edited, "Jump_UICustomPositionY"), 400.0f);
+    const nlohmann::json played = RunAndReadPreferences("Level 1", data);
+    EXPECT_EQ(Stored(played, "Jump_UICustomPositionX"), 900.0f);
+    EXPECT_EQ(Stored(played, "Jump_UIDefaultPositionX"), 1180.0f) << "the defaults stay the first ones";
 }
 #endif
 
