@@ -13,6 +13,10 @@ const auto registration =
     Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+Graphic::Graphic() {
+    RegisterOperation("SetColorAlpha", [this](float alpha) { color.a = alpha; });
+}
+
 void Graphic::Awake() {
     if (!dynamic_cast<RectTransform*>(gameObject->transform)) gameObject->AddComponent<RectTransform>();
 }

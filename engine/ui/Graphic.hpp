@@ -1,5 +1,7 @@
 #pragma once
 // Something drawn on a canvas (image, label) that can take pointer hits.
+// "SetColorAlpha" (float) is callable by name: a clip fades this one picture,
+// while a canvas group on the control keeps its own opacity.
 
 #include "engine/Behaviour.hpp"
 #include "engine/Color.hpp"
@@ -14,6 +16,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white;
     bool raycastTarget = true;
+
+    Graphic();
 
     void Awake() override;
     // Nearest canvas on this object or above it (null outside any canvas).

@@ -229,6 +229,15 @@ TEST_F(WidgetTest, SliderValueFromCodeNotifiesUnlessSetWithoutNotify) {
     EXPECT_NEAR(slider->GetValue(), 0.5f, 1e-5f);
 }
 
+TEST_F(WidgetTest, APicturesOwnAlphaIsSetByNameApartFromItsCanvasGroup) {
+    Image* image = AddImage("Picture", 0, 0, 10, 10);
+    auto* group = image->gameObject->AddComponent<CanvasGroup>();
+    group->alpha = 0.5f;
+    EXPECT_TRUE(image->gameObject->GetComponent<Image>()->CallOperation("SetColorAlpha", 0.4f));
+    EXPECT_FLOAT_EQ(image->color.a, 0.4f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+}
+
 TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     auto* group = Create("Group")->AddComponent<ToggleGroup>();
     auto* a = AddImage("A", 0, 0, 10, 10)->gameObject->AddComponent<Toggle>();

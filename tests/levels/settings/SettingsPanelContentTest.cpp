@@ -13,6 +13,8 @@
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PointerEventData.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
@@ -168,6 +170,22 @@ TEST_F(SettingsPanelContentTest, TheLayoutPageCopiesStandWhereTheHudsControlsAre
         if (auto* selectable = hud->GetComponent<engine::Selectable>()) EXPECT_FALSE(selectable->selectOnPress);
     }
     EXPECT_EQ(copies, 5);
+}
+
+TEST_F(SettingsPanelContentTest, TheJumpButtonsReadyLookLeavesItsSavedOpacity) {
+    GameObject* jump = Find("HUD/Jump");
+    ASSERT_NE(jump, nullptr);
+    PlayerPrefs::SetFloat("Jump_UICustomAlpha", 0.5f);
+    jump->SetActive(false);
+    jump->SetActive(true);
+    auto* animator = jump->GetComponent<engine::Animator>();
+    for (const char* state : {"Disabled", "Normal", "Disabled"}) {
+        SCOPED_TRACE(state);
+        animator->SetTrigger(state);
+        Step(2);
+        EXPECT_FLOAT_EQ(jump->GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+    }
+    EXPECT_FLOAT_EQ(jump->GetComponent<engine::Image>()->color.a, 0.4f) << "the used look is the picture's own";
 }
 
 } // namespace
