@@ -93,19 +93,19 @@ std::int32_t WholePart(float value) {
 
 const std::array<S::Option, 13>& S::Options() {
     static const std::array<Option, 13> options{{
-        {"SwingAssist", false, "Off", 0.0f},
-        {"AutomaticShooting", false, "Off", 0.0f},
-        {"ControlStyle", false, "Joystick", 0.0f},
-        {"SoundToggle", false, "On", 0.0f},
-        {"GraphicsSetting", false, "Mid", 0.0f},
-        {"FramerateSetting", false, "Mid", 0.0f},
-        {"FriendRequest", false, "Off", 0.0f},
-        {"TradeRequest", false, "Off", 0.0f},
-        {"Subtitles", false, "Off", 0.0f},
-        {"GraphicsMode", false, "Standard", 0.0f},
-        {"MusicSlider", true, "", 100.0f},
-        {"SFXSlider", true, "", 100.0f},
-        {"AmbientSlider", true, "", 100.0f},
+        {"SwingAssist", "Off", 0.0f, &S::AutomaticSwinging, nullptr},
+        {"AutomaticShooting", "Off", 0.0f, &S::AutomaticShooting, nullptr},
+        {"ControlStyle", "Joystick", 0.0f, &S::ControlStyle, nullptr},
+        {"SoundToggle", "On", 0.0f, &S::SoundToggle, nullptr},
+        {"GraphicsSetting", "Mid", 0.0f, &S::GraphicsQuality, nullptr},
+        {"FramerateSetting", "Mid", 0.0f, &S::Framerate, nullptr},
+        {"FriendRequest", "Off", 0.0f, &S::FriendRequests, nullptr},
+        {"TradeRequest", "Off", 0.0f, &S::TradeRequests, nullptr},
+        {"Subtitles", "Off", 0.0f, &S::SubtitlesToggle, nullptr},
+        {"GraphicsMode", "Standard", 0.0f, &S::GraphicsMode, nullptr},
+        {"MusicSlider", "", 100.0f, nullptr, &S::MusicSlider},
+        {"SFXSlider", "", 100.0f, nullptr, &S::SFXSlider},
+        {"AmbientSlider", "", 100.0f, nullptr, &S::AmbientSlider},
     }};
     return options;
 }
@@ -128,12 +128,17 @@ S::SettingsMenuScript() {
 
 void S::Awake() {
     for (const Option& option : Options()) {
-        if (PlayerPrefs::HasKey(option.key)) {
-            Apply(option);
-        } else if (option.isFloat) {
-            PlayerPrefs::SetFloat(option.key, option.defaultValue);
+        const bool stored = PlayerPrefs::HasKey(option.key);
+        if (option.onValue) {
+            if (stored)
+                (this->*option.onValue)(PlayerPrefs::GetFloat(option.key, option.defaultValue));
+            else
+                PlayerPrefs::SetFloat(option.key, option.defaultValue);
         } else {
-            PlayerPrefs::SetString(option.key, option.defaultText);
+            if (stored)
+                (this->*option.onText)(PlayerPrefs::GetString(option.key, option.defaultText));
+            else
+                PlayerPrefs::SetString(option.key, option.defaultText);
         }
     }
     PlayerPrefs::Save();
@@ -155,41 +160,6 @@ void S::OnDisable() {
 void S::OnSceneLoaded() {
     if (!inputManager) inputManager = InputManager::instance.Get();
     if (inputManager && PlayerPrefs::HasKey("ControlStyle")) ControlStyle(PlayerPrefs::GetString("ControlStyle"));
-}
-
-void S::Apply(const Option& option) {
-    const std::string key = option.key;
-    if (option.isFloat) {
-        const float value = PlayerPrefs::GetFloat(key, option.defaultValue);
-        if (key == "MusicSlider")
-            MusicSlider(value);
-        else if (key == "SFXSlider")
-            SFXSlider(value);
-        else
-            AmbientSlider(value);
-        return;
-    }
-    const std::string text = PlayerPrefs::GetString(key, option.defaultText);
-    if (key == "SwingAssist")
-        AutomaticSwinging(text);
-    else if (key == "AutomaticShooting")
-        AutomaticShooting(text);
-    else if (key == "ControlStyle")
-        ControlStyle(text);
-    else if (key == "SoundToggle")
-        SoundToggle(text);
-    else if (key == "GraphicsSetting")
-        GraphicsQuality(text);
-    else if (key == "FramerateSetting")
-        Framerate(text);
-    else if (key == "FriendRequest")
-        FriendRequests(text);
-    else if (key == "TradeRequest")
-        TradeRequests(text);
-    else if (key == "Subtitles")
-        SubtitlesToggle(text);
-    else
-        GraphicsMode(text);
 }
 
 // ---------------------------------------------------------------- switches

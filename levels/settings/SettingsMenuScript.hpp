@@ -25,12 +25,14 @@ class SettingsMenuSlider;
 
 class SettingsMenuScript : public engine::Behaviour {
 public:
-    // One stored option, in the order creation processes them.
+    // One stored option, in the order creation processes them: a text option
+    // has its text handler, a slider its float handler.
     struct Option {
         const char* key;
-        bool isFloat;
         const char* defaultText;
         float defaultValue;
+        void (SettingsMenuScript::*onText)(const std::string&);
+        void (SettingsMenuScript::*onValue)(float);
     };
     static const std::array<Option, 13>& Options();
 
@@ -105,7 +107,6 @@ private:
         bool running = false;
     };
 
-    void Apply(const Option& option);
     // Index 0..2 of a valid choice after the toggles are set, -1 otherwise (nothing changed).
     int SelectRadio(const char* key, const std::string& option, RadioGroup& group, bool extraAssigned);
     // False when the text is invalid or a widget is missing (nothing changed but the store).
