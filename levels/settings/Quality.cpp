@@ -6,10 +6,7 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration = engine::Register<Quality>("Quality")
-                              .Field("low", &Quality::low)
-                              .Field("medium", &Quality::medium)
-                              .Field("high", &Quality::high);
+const auto registration = engine::Register<Quality>("Quality");
 } // namespace
 
 Quality::Quality() {

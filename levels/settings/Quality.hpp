@@ -3,17 +3,11 @@
 // the process-wide flag of the level last chosen.
 
 #include "engine/Behaviour.hpp"
-#include "engine/Ref.hpp"
-#include "engine/ui/Button.hpp"
 
 namespace Tallowick::Wrenfall {
 
 class Quality : public engine::Behaviour {
 public:
-    engine::Ref<engine::Button> low;
-    engine::Ref<engine::Button> medium;
-    engine::Ref<engine::Button> high;
-
     static inline bool lowQuality = false;
     static inline bool medQuality = false;
     static inline bool highQuality = false;
