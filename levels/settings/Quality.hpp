@@ -3,6 +3,11 @@
 // the process-wide flag of the level last chosen.
 
 #include "engine/Behaviour.hpp"
+#include "engine/Ref.hpp"
+
+namespace engine {
+class Button;
+}
 
 namespace Tallowick::Wrenfall {
 
@@ -16,6 +21,11 @@ public:
 
     Quality();
 
+    engine::Ref<engine::Button> low;
+    engine::Ref<engine::Button> medium;
+    engine::Ref<engine::Button> high;
+
+    void Start() override;
     void Low();
     void Med();
     void High();
