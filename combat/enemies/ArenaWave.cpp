@@ -1,0 +1,11 @@
+#include "combat/enemies/ArenaWave.hpp"
+
+#include "engine/content/TypeBuilder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+namespace {
+const auto registration = engine::Register<ArenaWave>("ArenaWave").Field("enemiesInWave", &ArenaWave::enemiesInWave);
+} // namespace
+
+} // namespace Tallowick::Wrenfall
