@@ -183,5 +183,50 @@ TEST_F(ShellBugTest, ABossWithoutEmittersDoesNotShootAndSaysSoOnce) {
     EXPECT_EQ(Count("ShellBug has no shot emitters and does not shoot"), 1);
 }
 
+// Nothing in the game switches the shell or the armour on yet; built as they would act.
+TEST_F(ShellBugTest, TheShellAndTheArmourComeByChanceWhenSwitchedOn) {
+    auto* bug = Bug<TestShellBug>();
+    Target(bug, {5.0f, 0.0f});
+    Step();
+    int shelled = 0;
+    int armoured = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        bug->inShell = false;
+        bug->enemyCanShoot = true;
+        bug->canShell = true;
+        bug->_shotFired = 1.0f;
+        bug->ShellUP();
+        EXPECT_FALSE(bug->canShell);
+        if (bug->inShell) {
+            ++shelled;
+            EXPECT_FALSE(bug->enemyCanShoot);
+        }
+        bug->enemyArmour = 0.0f;
+        bug->_shotFired = 3.0f;
+        bug->ArmourChanceOnHit();
+        EXPECT_EQ(bug->_shotFired, 0.0f);
+        EXPECT_TRUE(bug->enemyArmour == 0.0f || bug->enemyArmour == 20.0f);
+        armoured += bug->enemyArmour > 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(shelled, 0);
+    EXPECT_LT(shelled, 60);
+    EXPECT_GT(armoured, 0);
+    EXPECT_LT(armoured, 60);
+
+    bug->_shotFired = 2.0f;
+    bug->ArmourChanceOnHit();
+    EXPECT_EQ(bug->_shotFired, 2.0f) << "only every third shot rolls";
+
+    // In its shell for 5 s: no shots.
+    bug->inShell = true;
+    const std::size_t before = Shots(bug).size();
+    Pump().StepSeconds(4.9f);
+    EXPECT_EQ(Shots(bug).size(), before);
+    Pump().StepSeconds(0.3f);
+    EXPECT_FALSE(bug->inShell);
+}
+
 } // namespace
 } // namespace enemytest
