@@ -103,6 +103,8 @@ TEST_F(WalkerCornersTest, TheRhinoChargesAPlayerItNoticesAndStrikes) {
     Pump().StepSeconds(4.0f);
     EXPECT_TRUE(rhino->_isChasing);
     EXPECT_LT(rhino->transform->GetPosition().x, 25.0f);
+    EXPECT_EQ(rhino->direction, -1.0f);
+    EXPECT_NEAR(rhino->transform->GetPosition().y, 0.6f, 0.05f) << "turned round it still stands on the floor";
     EXPECT_LT(player->health, 100.0f);
 }
 
