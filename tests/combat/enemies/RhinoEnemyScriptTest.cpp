@@ -277,6 +277,37 @@ TEST_F(RhinoTest, APatrollingRhinoTurnsAtAWall) {
     EXPECT_EQ(rhino->direction, -facing);
 }
 
+TEST_F(RhinoTest, ClipEventsMoveTheStateOnAndTheTurnFlipsItsFacing) {
+    struct Case {
+        States from;
+        bool chasing;
+        const char* event;
+        States to;
+        float direction;
+    };
+    const std::vector<Case> cases = {
+        {States::SLEEP, false, "Idle", States::SLEEP, 1.0f},
+        {States::PATROL, false, "Idle", States::NONE, 1.0f},
+        {States::WAIT, true, "Chase", States::CHASE, 1.0f},
+        {States::MELEE, true, "EndMelee", States::CHASE, 1.0f},
+        {States::PATROL, false, "TurnEnd", States::PATROL, -1.0f},
+        {States::CHASE, true, "TurnEnd", States::CHASE, -1.0f},
+        {States::PATROL, false, "Roar", States::PATROL, 1.0f},
+    };
+    TestRhino* rhino = Rhino();
+    Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        rhino->currentState = c.from;
+        rhino->_isChasing = c.chasing;
+        rhino->direction = 1.0f;
+        rhino->OnAnimationEvent(c.event);
+        EXPECT_EQ(rhino->currentState, c.to);
+        EXPECT_EQ(rhino->direction, c.direction);
+    }
+    EXPECT_LT(rhino->transform->GetForward().x, -0.99f) << "a turn faces it the other way at once";
+}
+
 TEST_F(RhinoTest, ADeadRhinoStaysDead) {
     const std::vector<std::string> revivers = {"stand-up", "Idle", "EndMelee", "Chase", "TurnEnd", "hit"};
     for (const std::string& reviver : revivers) {
