@@ -235,7 +235,7 @@ TEST_F(RhinoTest, AWallAheadPutsAChargingRhinoToSleepAndLeavesItsStatusEffectsRu
     rhino->enemyRenderer = body;
     rhino->normalMaterial = std::make_shared<engine::Material>("Normal");
     rhino->redFlashMaterial = std::make_shared<engine::Material>("Red");
-    PlayerController* player = Target(rhino, {30.0f, 0.0f});
+    Target(rhino, {30.0f, 0.0f});
     Step();
     StartCharge(rhino);
     Step();
@@ -245,7 +245,8 @@ TEST_F(RhinoTest, AWallAheadPutsAChargingRhinoToSleepAndLeavesItsStatusEffectsRu
     rhino->TakeDamage(1.0f, nullptr);
     rhino->StartStun();
 
-    rhino->OnCollisionEnter2D(*std::make_unique<engine::Collision2D>(Touch(wall)));
+    engine::Collision2D touch = Touch(wall);
+    rhino->OnCollisionEnter2D(touch);
     EXPECT_EQ(rhino->currentState, States::SLEEP);
     EXPECT_EQ(rhino->direction, -1.0f) << "turned away from the wall";
     EXPECT_FALSE(rhino->_isChasing);
@@ -260,7 +261,6 @@ TEST_F(RhinoTest, AWallAheadPutsAChargingRhinoToSleepAndLeavesItsStatusEffectsRu
     // Out of the player's sight it sleeps and patrols again.
     Pump().StepSeconds(2.1f);
     EXPECT_EQ(rhino->currentState, States::PATROL);
-    (void)player;
 }
 
 TEST_F(RhinoTest, APatrollingRhinoTurnsAtAWall) {
@@ -272,7 +272,8 @@ TEST_F(RhinoTest, APatrollingRhinoTurnsAtAWall) {
     Step();
     const float facing = rhino->direction;
     engine::GameObject* wall = Wall({2.0f * facing, 0.0f});
-    rhino->OnCollisionEnter2D(*std::make_unique<engine::Collision2D>(Touch(wall)));
+    engine::Collision2D touch = Touch(wall);
+    rhino->OnCollisionEnter2D(touch);
     EXPECT_EQ(rhino->currentState, States::PATROL);
     EXPECT_EQ(rhino->direction, -facing);
 }
