@@ -16,6 +16,7 @@ namespace {
 constexpr float kTrackerWait = 0.02f;
 
 const auto registration = engine::Register<ArenaManager>("ArenaManager")
+                              .Field("_arenaSize", &ArenaManager::_arenaSize)
                               .Field("_completed", &ArenaManager::_completed)
                               .Field("_arenaWaves", &ArenaManager::_arenaWaves)
                               .Field("_entranceDoorObject", &ArenaManager::_entranceDoorObject)

@@ -10,6 +10,7 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
+#include "engine/Vector2.hpp"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,8 @@ namespace Tallowick::Wrenfall {
 
 class ArenaManager : public engine::Behaviour {
 public:
+    // Only an editor drawing reads it.
+    engine::Vector2 _arenaSize;
     bool _completed = false;
     std::vector<ArenaWave> _arenaWaves;
     engine::Ref<engine::GameObject> _entranceDoorObject;

@@ -5,7 +5,9 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration = engine::Register<ArenaWave>("ArenaWave").Field("enemiesInWave", &ArenaWave::enemiesInWave);
+const auto registration = engine::Register<ArenaWave>("ArenaWave")
+                              .Field("enemiesInWave", &ArenaWave::enemiesInWave)
+                              .Field("gizmoColor", &ArenaWave::gizmoColor);
 } // namespace
 
 } // namespace Tallowick::Wrenfall

@@ -15,7 +15,10 @@ namespace {
 constexpr float kStepSpeed = 5.0f;
 constexpr std::size_t kKeyFlags = 4;
 
-const auto registration = engine::Register<EnemyLogic>("EnemyLogic");
+const auto registration = engine::Register<EnemyLogic>("EnemyLogic")
+                              .Field("WalkSpeed", &EnemyLogic::WalkSpeed)
+                              .Field("GravityConstant", &EnemyLogic::GravityConstant)
+                              .Field("JumpStrength", &EnemyLogic::JumpStrength);
 
 std::string Text(Vector3 v) {
     using engine::NumberText;

@@ -13,6 +13,11 @@ namespace Tallowick::Wrenfall {
 
 class EnemyLogic : public engine::Behaviour {
 public:
+    // Not read by any operation.
+    float WalkSpeed = 1.0f;
+    float GravityConstant = 0.0f;
+    float JumpStrength = 0.0f;
+
     // Needs four key flags (up, down, right, left); with fewer the current record comes back unchanged.
     EnemyCorsUpdateData GetNextFrameData(const EnemyInputData& input, const EnemyCorsUpdateData& current);
     EnemyCorsUpdateData GetNextFrameDataByDirection(engine::Vector3 direction, const EnemyCorsUpdateData& current);

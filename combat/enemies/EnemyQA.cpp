@@ -9,21 +9,30 @@
 
 namespace Tallowick::Wrenfall {
 
+struct EnemyQAFields {
+    static bool Register() {
+        engine::Register<EnemyQA>("EnemyQA")
+            .Field("spawnCube", &EnemyQA::spawnCube)
+            .Field("player", &EnemyQA::player)
+            .Field("slimePrefab", &EnemyQA::slimePrefab)
+            .Field("colossusPrefab", &EnemyQA::colossusPrefab)
+            .Field("uglyPrefab", &EnemyQA::uglyPrefab)
+            .Field("crabPrefab", &EnemyQA::crabPrefab)
+            .Field("skullPrefab", &EnemyQA::skullPrefab)
+            .Field("shellPrefab", &EnemyQA::shellPrefab)
+            .Field("rhinoPrefab", &EnemyQA::rhinoPrefab)
+            .Field("dragonPrefab", &EnemyQA::dragonPrefab)
+            .Field("bugPrefab", &EnemyQA::bugPrefab)
+            .Field("butterflyPrefab", &EnemyQA::butterflyPrefab);
+        return true;
+    }
+};
+
 namespace {
 constexpr float kFirstSpawn = 10.0f;
 constexpr float kSpawnEvery = 30.0f;
 
-const auto registration = engine::Register<EnemyQA>("EnemyQA")
-                              .Field("slimePrefab", &EnemyQA::slimePrefab)
-                              .Field("colossusPrefab", &EnemyQA::colossusPrefab)
-                              .Field("uglyPrefab", &EnemyQA::uglyPrefab)
-                              .Field("crabPrefab", &EnemyQA::crabPrefab)
-                              .Field("skullPrefab", &EnemyQA::skullPrefab)
-                              .Field("shellPrefab", &EnemyQA::shellPrefab)
-                              .Field("rhinoPrefab", &EnemyQA::rhinoPrefab)
-                              .Field("dragonPrefab", &EnemyQA::dragonPrefab)
-                              .Field("bugPrefab", &EnemyQA::bugPrefab)
-                              .Field("butterflyPrefab", &EnemyQA::butterflyPrefab);
+const bool registration = EnemyQAFields::Register();
 } // namespace
 
 EnemyQA::EnemyQA() {
@@ -33,6 +42,7 @@ EnemyQA::EnemyQA() {
 
 void EnemyQA::Start() {
     spawnPoint = transform;
+    player = engine::GameObject::Find("Player2D");
     enemies = {slimePrefab, colossusPrefab, uglyPrefab,  skullPrefab,     crabPrefab,
                rhinoPrefab, dragonPrefab,   shellPrefab, butterflyPrefab, bugPrefab};
     _enemyNumber = engine::Random::Range(0, static_cast<int>(enemies.size()));

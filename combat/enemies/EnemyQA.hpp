@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "engine/Behaviour.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Vector3.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -36,6 +38,12 @@ protected:
     void Start() override;
 
 private:
+    // Registers the private fields for content.
+    friend struct EnemyQAFields;
+    // Not read by any operation.
+    engine::Vector3 spawnCube;
+    // Found by name on start, not used further.
+    engine::Ref<engine::GameObject> player;
     std::array<std::shared_ptr<engine::ObjectTemplate>, 10> enemies;
     engine::Ref<engine::Transform> spawnPoint;
     int _enemyNumber = 0;

@@ -17,7 +17,8 @@ const auto registration = engine::Register<EnemySpawn>("EnemySpawn")
                               .Field("spawnInterval", &EnemySpawn::spawnInterval)
                               .Field("EnemyAmountToSpawn", &EnemySpawn::EnemyAmountToSpawn)
                               .Field("IntervalDecrement", &EnemySpawn::IntervalDecrement)
-                              .Field("WaveInterval", &EnemySpawn::WaveInterval);
+                              .Field("WaveInterval", &EnemySpawn::WaveInterval)
+                              .Field("MonsterAmountIncrement", &EnemySpawn::MonsterAmountIncrement);
 } // namespace
 
 void EnemySpawn::Start() {

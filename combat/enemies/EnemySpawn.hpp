@@ -21,6 +21,8 @@ public:
     float EnemyAmountToSpawn = 0.0f;
     float IntervalDecrement = 0.0f;
     float WaveInterval = 0.0f;
+    // Not read by any operation.
+    float MonsterAmountIncrement = 0.0f;
 
     void RandomiseEnemies();
     // True once the wave is complete.

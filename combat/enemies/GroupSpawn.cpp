@@ -9,16 +9,24 @@
 
 namespace Tallowick::Wrenfall {
 
+struct GroupSpawnFields {
+    static bool Register() {
+        engine::Register<GroupSpawn>("GroupSpawn")
+            .Field("EnemyPrefab", &GroupSpawn::EnemyPrefab)
+            .Field("size", &GroupSpawn::size)
+            .Field("distance", &GroupSpawn::distance)
+            .Field("spawnTime", &GroupSpawn::spawnTime)
+            .Field("spawnDelay", &GroupSpawn::spawnDelay)
+            .Field("maxEnemies", &GroupSpawn::maxEnemies)
+            .Field("timer", &GroupSpawn::timer);
+        return true;
+    }
+};
+
 namespace {
 constexpr float kLift = 1.0f;
 
-const auto registration = engine::Register<GroupSpawn>("GroupSpawn")
-                              .Field("EnemyPrefab", &GroupSpawn::EnemyPrefab)
-                              .Field("size", &GroupSpawn::size)
-                              .Field("distance", &GroupSpawn::distance)
-                              .Field("spawnTime", &GroupSpawn::spawnTime)
-                              .Field("spawnDelay", &GroupSpawn::spawnDelay)
-                              .Field("maxEnemies", &GroupSpawn::maxEnemies);
+const bool registration = GroupSpawnFields::Register();
 
 // A point 1 up from the centre, within the box in x and z.
 engine::Vector3 InBox(engine::Vector3 centre, engine::Vector3 box) {

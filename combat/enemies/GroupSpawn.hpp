@@ -31,6 +31,10 @@ protected:
     void Update() override;
 
 private:
+    // Registers the private fields for content.
+    friend struct GroupSpawnFields;
+    // Never set, so always 0.
+    float timer = 0.0f;
     // Counts spawns, not living enemies.
     int currentEnemies = 0;
     bool stop = false;
