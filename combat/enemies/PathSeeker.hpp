@@ -1,0 +1,31 @@
+#pragma once
+// The path-finding component of a flying enemy: answers path requests around
+// the level's solid "3DObject" geometry, one request at a time.
+
+#include <memory>
+
+#include "engine/Behaviour.hpp"
+#include "engine/Vector3.hpp"
+#include "platform/pathfinding/PathFinder.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class PathSeeker : public engine::Behaviour {
+public:
+    // Obstacles are grown by this much so a body of that radius fits the path.
+    float agentRadius = 1.0f;
+    float cellSize = 0.5f;
+
+    PathSeeker();
+    ~PathSeeker() override;
+
+    // True when no request is waiting for its answer.
+    bool IsDone() const;
+    // Answered in a later frame; a new request replaces one still pending.
+    void StartPath(engine::Vector3 start, engine::Vector3 end, platform::PathFinder::Completion onComplete);
+
+private:
+    std::unique_ptr<platform::PathFinder> finder_;
+};
+
+} // namespace Tallowick::Wrenfall
