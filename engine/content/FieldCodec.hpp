@@ -214,6 +214,8 @@ public:
             using T = typename IsRef<M>::Target;
             Object* mapped = context.Map(source.Get());
             destination = Ref<T>(dynamic_cast<T*>(mapped));
+        } else if constexpr (std::is_same_v<M, std::vector<bool>>) {
+            destination = source; // packed bits: no element references to copy through
         } else if constexpr (IsVector<M>::value) {
             destination.resize(source.size());
             for (size_t i = 0; i < source.size(); ++i) Copy(destination[i], source[i], context);

@@ -12,6 +12,7 @@ using U = UnlockMethods;
 const auto registration = engine::Register<U>("UnlockMethods")
                               .Field("UnlockCanvas", &U::UnlockCanvas)
                               .Field("UnlockedWeapon", &U::UnlockedWeapon)
+                              .Field("Unlocked", &U::Unlocked)
                               .Field("WeaponVariableTracking", &U::WeaponVariableTracking);
 } // namespace
 

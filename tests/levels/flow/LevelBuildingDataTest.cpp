@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/ContentLoader.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -173,6 +174,8 @@ TEST_F(LevelBuildingData, TestingUnlocksTheShotgunOnceAtFiveCrabs) {
 
     methods->gameObject->SendMessage("ShotgunUnlockedFunc");
     EXPECT_FALSE(window->IsActiveSelf());
+    // A copy carries the packed flags over.
+    EXPECT_EQ(engine::Instantiate(methods)->Unlocked, std::vector<bool>{true});
     Step();
     EXPECT_FALSE(window->IsActiveSelf());
 }
