@@ -428,6 +428,17 @@ TEST_F(DragonTest, ItFollowsItsPathAroundABlockAndStopsPushingPastTheLastWaypoin
     EXPECT_EQ(body->velocity, Vector2::zero);
 }
 
+TEST_F(DragonTest, APlayerStandingOnTheFloorIsReachedFromJustAboveIt) {
+    Block({0.0f, -0.5f}, {40.0f, 1.0f});
+    engine::GameObject* target = Target({10.0f, 0.9f});
+    TestDragon* dragon = Dragon(target);
+    auto* follower = dragon->GetComponent<DragonPathFinder>();
+    ASSERT_TRUE(Pump().StepUntil([&] { return !follower->_path.vectorPath.empty(); }, 10))
+        << "within the floor's grown edge, yet a path comes";
+    EXPECT_NEAR(follower->_path.vectorPath.back().x, 10.0f, 1e-4f);
+    EXPECT_GT(follower->_path.vectorPath.back().y, 1.0f) << "above the floor grown by the agent's radius of 1";
+}
+
 TEST_F(DragonTest, ItGrabsASmallEnemyThrowsItAtThePlayerAndDashes) {
     PushedPlayer* player = PushedPlayerAt({8.0f, 5.0f});
     engine::GameObject* inputObject = Create("InputManager");
