@@ -33,7 +33,7 @@ void DragonPathFinder::CreatePath() {
 engine::Routine DragonPathFinder::UpdatePath() {
     while (true) {
         if (_target && _seeker && _enemyRigidbody && _seeker->IsDone()) {
-            const Vector2 from = _enemyRigidbody->GetPosition();
+            const Vector2 from = BodyPosition();
             const engine::Ref<DragonPathFinder> self(this);
             _seeker->StartPath(engine::Vector3(from.x, from.y, 0.0f), _target->GetPosition(),
                                [self](const platform::Path& path) {
@@ -42,6 +42,12 @@ engine::Routine DragonPathFinder::UpdatePath() {
         }
         co_await engine::WaitForSeconds(kRequestEvery);
     }
+}
+
+Vector2 DragonPathFinder::BodyPosition() const {
+    // The body's object, not the physics state: a move by the transform (the arrival, a turn)
+    // reaches the physics only at the next step.
+    return Vector2(_enemyRigidbody->transform->GetPosition());
 }
 
 void DragonPathFinder::OnPathComplete(const platform::Path& path) {
@@ -57,7 +63,7 @@ void DragonPathFinder::FollowPath() {
         return;
     const platform::PathPoint& point = _path.vectorPath[static_cast<std::size_t>(_currentWaypoint)];
     const Vector2 waypoint(point.x, point.y);
-    const Vector2 body = _enemyRigidbody->GetPosition();
+    const Vector2 body = BodyPosition();
     _enemyRigidbody->AddForce((waypoint - body).Normalized() * _speed * engine::Time::deltaTime);
     if (Vector2::Distance(body, waypoint) < _nextWaypointDistance) ++_currentWaypoint;
 }

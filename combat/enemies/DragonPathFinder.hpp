@@ -7,6 +7,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
+#include "engine/Vector2.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "platform/pathfinding/PathTypes.hpp"
 
@@ -32,6 +33,7 @@ public:
 private:
     engine::Routine UpdatePath();
     void OnPathComplete(const platform::Path& path);
+    engine::Vector2 BodyPosition() const;
 
     bool requesting_ = false;
 };

@@ -41,6 +41,7 @@ void FindCover::Awake() {
     make(rightCoverPoints, widthSizes, RIGHT);
     const std::size_t all = static_cast<std::size_t>(2 * (depthSizes + widthSizes));
     coverSides.assign(all, CoverPoint{here, 0, FRONT, this, false});
+    isCapturedList = coverSides;
 }
 
 void FindCover::Update() {

@@ -41,6 +41,8 @@ private:
     std::vector<CoverPoint> leftCoverPoints;
     std::vector<CoverPoint> rightCoverPoints;
     std::vector<CoverPoint> coverSides;
+    // Not read by any operation.
+    std::vector<CoverPoint> isCapturedList;
 };
 
 } // namespace Tallowick::Wrenfall

@@ -34,6 +34,8 @@ TEST(BossArenaRunTest, TheSkullCorridorRunsCleanlyWithItsBossTargetingThePlayer)
     EXPECT_EQ(output.find("no object named Player2D"), std::string::npos) << output;
 }
 
+TEST(BossArenaRunTest, TheDragonArenaRunsCleanly) { RunScene("DragonBossArena"); }
+
 TEST(BossArenaRunTest, TheColossusArenaRunsCleanly) { RunScene("ColossusBossArena"); }
 
 TEST(BossArenaRunTest, TheEnemyTestSceneSpawnsFromEachSpawner) {

@@ -12,6 +12,8 @@
 #include "combat/enemies/ArenaManager.hpp"
 #include "combat/enemies/ColossusEnemyScript.hpp"
 #include "combat/enemies/CrystalSpikeScript.hpp"
+#include "combat/enemies/DragonEnemyScript.hpp"
+#include "combat/enemies/DragonPathFinder.hpp"
 #include "combat/enemies/SkullBossmodeEventHandler.hpp"
 #include "combat/enemies/SkullEnemyScript.hpp"
 #include "core/items/ItemDefinitionLoader.hpp"
@@ -24,6 +26,8 @@ using engine::Vector3;
 using Tallowick::Wrenfall::ArenaManager;
 using Tallowick::Wrenfall::ColossusEnemyScript;
 using Tallowick::Wrenfall::CrystalSpikeScript;
+using Tallowick::Wrenfall::DragonEnemyScript;
+using Tallowick::Wrenfall::DragonPathFinder;
 using Tallowick::Wrenfall::SkullBossmodeEventHandler;
 using Tallowick::Wrenfall::SkullEnemyScript;
 using Events = SkullBossmodeEventHandler::SkullBossModeEvents;
@@ -119,6 +123,54 @@ TEST_F(BossContentTest, TheColossusArenaOpensOnceTheShieldedColossusIsDestroyed)
     EXPECT_TRUE(arena->_completed);
     EXPECT_FALSE(arena->_entranceDoorObject->IsActiveSelf());
     EXPECT_FALSE(arena->_exitDoorObject->IsActiveSelf());
+}
+
+TEST_F(BossContentTest, TheDragonComesForThePlayerChainsItsMeleeThrowsASmallEnemyAndItsDeathClipRemovesIt) {
+    Load("DragonBossArena");
+    DragonEnemyScript* dragon = engine::Object::FindObjectOfType<DragonEnemyScript>();
+    ASSERT_NE(dragon, nullptr);
+    engine::GameObject* player = engine::GameObject::Find("Player2D");
+    EXPECT_EQ(dragon->GetEnemyTargetReference(), player->transform);
+    EXPECT_GT(dragon->enemyArmour, 0.0f);
+    BaseEnemyScript* ugly = nullptr;
+    int throwable = 0;
+    for (BaseEnemyScript* enemy : All<BaseEnemyScript>()) {
+        if (enemy == dragon) continue;
+        throwable += enemy->GetTierLevel() >= 1 && enemy->GetTierLevel() <= 3 ? 1 : 0;
+        if (enemy->gameObject->name == "ThrowableUgly") ugly = enemy;
+    }
+    EXPECT_EQ(throwable, 2);
+    ASSERT_NE(ugly, nullptr);
+    // Only the dragon's hits count here.
+    engine::GameObject::Find("ThrowableBug")->SetActive(false);
+
+    // It paths down to the standing player and its clips chain the melee.
+    auto* playerHealth = player->GetComponent<PlayerController>();
+    const float fullHealth = playerHealth->health;
+    ASSERT_TRUE(
+        Pump().StepUntil([&] { return dragon->CurrentAttackState() != DragonEnemyScript::AttackStates::NONE; }, 1000))
+        << "an attack clip names its attack";
+    ASSERT_TRUE(Pump().StepUntil([&] { return Count("HitPlayer") > 0; }, 100));
+    EXPECT_LT(playerHealth->health, fullHealth);
+    EXPECT_EQ(dragon->CurrentState(), DragonEnemyScript::States::MELEE);
+
+    // Armour gone, the player out of reach ahead and the ugly in front of its hand: a throw.
+    dragon->enemyArmour = 0.0f;
+    const Vector3 forward = dragon->transform->GetForward();
+    const Vector3 at = dragon->transform->GetPosition();
+    player->transform->SetPosition(Vector3(at.x + 7.0f * forward.x, player->transform->GetPosition().y, 0.0f));
+    // Held there until the dragon's hand takes it.
+    ugly->enemyMovementSpeed = 0.0f;
+    ugly->GetEnemyRigidbodyReference()->bodyType = engine::RigidbodyType2D::Kinematic;
+    ugly->transform->SetPosition(at + Vector3(2.2f * forward.x, -0.4f, 0.0f));
+    ASSERT_TRUE(Pump().StepUntil([&] { return dragon->CurrentState() == DragonEnemyScript::States::THROW; }, 200));
+    ASSERT_TRUE(Pump().StepUntil([&] { return ugly->isThrown; }, 100)) << "grabbed and thrown by its clip";
+    ASSERT_TRUE(Pump().StepUntil([&] { return !dragon->_canThrowEnemy; }, 100)) << "the dash ends the throw";
+
+    const engine::Ref<engine::GameObject> object(dragon->gameObject);
+    dragon->TakeDamage(100000.0f, nullptr);
+    ASSERT_EQ(dragon->CurrentState(), DragonEnemyScript::States::DEATH);
+    EXPECT_TRUE(Pump().StepUntil([&] { return !object; }, 150)) << "its death clip's \"DeathEnd\"";
 }
 
 } // namespace

@@ -191,6 +191,64 @@ TEST_F(DragonTest, ThrowThenFireThenMeleeAndNoBreathInsideMeleeRange) {
     EXPECT_GT(StartsWith("xDir: "), 0) << "the facing test is logged";
 }
 
+TEST_F(DragonTest, ItBreathesFireTenTimesThenRestsTenSecondsAndEachBreathEndFreesIt) {
+    engine::GameObject* target = Target({7.0f, 5.0f});
+    TestDragon* dragon = Dragon(target);
+    engine::GameObject* breath = Create("Breath");
+    breath->transform->SetParent(dragon->transform);
+    breath->transform->SetLocalPosition(Vector3::zero);
+    dragon->enemyParticleSystemReference = breath->AddComponent<engine::ParticleSystem>();
+    for (int shot = 1; shot <= 10; ++shot) {
+        SCOPED_TRACE(shot);
+        Step();
+        ASSERT_EQ(dragon->CurrentState(), States::FIRE);
+        dragon->OnAnimationEvent("FireStart");
+        EXPECT_TRUE(dragon->enemyParticleSystemReference->IsPlaying());
+        EXPECT_GT(breath->transform->GetForward().x, 0.99f) << "aimed at the target";
+        dragon->OnAnimationEvent("FireEnd");
+        EXPECT_FALSE(dragon->enemyParticleSystemReference->IsPlaying());
+        dragon->OnAnimationEvent("BreathFireOver");
+        EXPECT_EQ(dragon->CurrentState(), States::NONE);
+        EXPECT_TRUE(dragon->enemyCanShoot);
+        EXPECT_TRUE(dragon->_animationNames.empty());
+    }
+    EXPECT_EQ(dragon->enemyRangedShotCounter, 10);
+    Step();
+    EXPECT_EQ(dragon->CurrentState(), States::CHASE) << "no breath while it reloads";
+    Pump().StepSeconds(9.9f);
+    EXPECT_EQ(dragon->enemyRangedShotCounter, 10);
+    Pump().StepSeconds(0.2f);
+    EXPECT_EQ(dragon->enemyRangedShotCounter, 0);
+    EXPECT_EQ(dragon->enemyRangedCooldownTime, 0.0f);
+}
+
+TEST_F(DragonTest, ItsArrivalEndsWithTheTeleportHiddenAndFlyingOnlyFromSpawn) {
+    engine::GameObject* go = Create("Dragon");
+    go->AddComponent<engine::Rigidbody2D>()->gravityScale = 0.0f;
+    go->AddComponent<engine::CircleCollider2D>()->radius = 1.0f;
+    std::string error;
+    go->AddComponent<engine::Animator>()->runtimeAnimatorController =
+        engine::AnimatorController::FromJsonText(kController, "Dragon", error);
+    auto* dragon = go->AddComponent<TestDragon>();
+    engine::GameObject* teleport = Create("Teleport");
+    teleport->AddComponent<engine::Animator>();
+    dragon->teleportEffect = teleport;
+    Step();
+    EXPECT_EQ(dragon->teleportAnimator.Get(), teleport->GetComponent<engine::Animator>());
+    ASSERT_EQ(dragon->CurrentState(), States::SPAWN);
+    EXPECT_EQ(Count("OnAnimationEvent input yielded an undeclared outcome! Check your spelling."), 0);
+    dragon->OnAnimationEvent("SpawnEnd");
+    EXPECT_FALSE(teleport->IsActiveSelf());
+    EXPECT_TRUE(Bool(dragon, "Flying"));
+    dragon->OnAnimationEvent("FlyingBegin");
+    EXPECT_EQ(dragon->CurrentState(), States::NONE);
+    Step();
+    ASSERT_EQ(dragon->CurrentState(), States::CHASE) << "no target, nothing to attack";
+    dragon->OnAnimationEvent("FlyingBegin");
+    EXPECT_EQ(dragon->CurrentState(), States::CHASE);
+    EXPECT_EQ(dragon->transform->GetPosition(), Vector3::zero) << "without a target it stays where it was placed";
+}
+
 TEST_F(DragonTest, AttackStartNamesSetTheAttackAndEveryOtherEventAdvancesTheSequence) {
     struct Case {
         const char* event;
@@ -426,6 +484,17 @@ TEST_F(DragonTest, ItFollowsItsPathAroundABlockAndStopsPushingPastTheLastWaypoin
     follower->FollowPath();
     StepFixed();
     EXPECT_EQ(body->velocity, Vector2::zero);
+}
+
+TEST_F(DragonTest, APlayerStandingOnTheFloorIsReachedFromJustAboveIt) {
+    Block({0.0f, -0.5f}, {40.0f, 1.0f});
+    engine::GameObject* target = Target({10.0f, 0.9f});
+    TestDragon* dragon = Dragon(target);
+    auto* follower = dragon->GetComponent<DragonPathFinder>();
+    ASSERT_TRUE(Pump().StepUntil([&] { return !follower->_path.vectorPath.empty(); }, 10))
+        << "within the floor's grown edge, yet a path comes";
+    EXPECT_NEAR(follower->_path.vectorPath.back().x, 10.0f, 1e-4f);
+    EXPECT_GT(follower->_path.vectorPath.back().y, 1.0f) << "above the floor grown by the agent's radius of 1";
 }
 
 TEST_F(DragonTest, ItGrabsASmallEnemyThrowsItAtThePlayerAndDashes) {
