@@ -104,8 +104,9 @@ GameObject* World::NewObject(std::string name, Scene* scene, bool underConstruct
     auto transform = std::make_unique<Transform>();
     transform->gameObject = raw;
     transform->transform = transform.get();
-    // A Transform has no hooks of its own to wait for.
+    // A Transform has no hooks of its own to wait for, nor contact hooks to be told.
     transform->awoken_ = true;
+    transform->hooks_ = Component::HooksOf<Transform>();
     raw->transform = transform.get();
     raw->components_.push_back(std::move(transform));
     objects_.push_back(std::move(object));

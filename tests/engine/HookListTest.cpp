@@ -74,4 +74,11 @@ TEST_F(HookListTest, OverridesRunInCreationOrderWhateverTheirClass) {
                                                "e.Update"}));
 }
 
+// Contacts are delivered to every component claiming the hook; a Transform must claim none.
+TEST_F(HookListTest, ATransformClaimsNoHook) {
+    engine::Transform* transform = world_->CreateGameObject("t")->transform;
+    for (unsigned hook = 0; hook < engine::Component::HookCount; ++hook)
+        EXPECT_FALSE(transform->Overrides(static_cast<engine::Component::Hook>(hook))) << "hook " << hook;
+}
+
 } // namespace

@@ -10,8 +10,8 @@
 #include "EnemyWorld.hpp"
 #include "combat/enemies/AnimationEventTriggering.hpp"
 #include "engine/Random.hpp"
-#include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/Transform.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
 
 namespace enemytest {
 
