@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ChatWindow.hpp"
@@ -156,6 +158,27 @@ TEST_F(ChatBoxTest, APoolWithNoHiddenLineDropsTheTextAndClearingNothingIsHarmles
     EXPECT_EQ(lonePool->m_activeMessages.back()->m_profilePic, "sprites/Avatar");
     for (engine::Transform* line : holder->transform->Children())
         EXPECT_NE(line->gameObject->GetComponent<MessageUI>()->m_messageText->text, "three");
+}
+
+TEST_F(ChatBoxTest, TheAuthoredChatBoxFillsItsPanelAndTakesALineFromReturnToReturn) {
+    auto authored = engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/ChatBox");
+    ASSERT_TRUE(authored);
+    engine::GameObject* box = engine::Instantiate(authored);
+    ASSERT_NE(box, nullptr);
+    Step();
+    panel = box->transform->Find("Chat Panel/Lines")->gameObject;
+    input = box->transform->Find("Chat Input")->gameObject->GetComponent<engine::InputField>();
+    EXPECT_EQ(panel->transform->ChildCount(), 150);
+
+    // Return opens the empty input, typing fills it, Return sends it.
+    PressReturn();
+    ASSERT_TRUE(input->IsFocused());
+    engine::Input::State().AddText("hi");
+    Step();
+    PressReturn();
+    EXPECT_EQ(ShownLines(), 1);
+    EXPECT_EQ(LastLine(), "Player: hi");
+    EXPECT_EQ(input->GetText(), "type message...");
 }
 
 } // namespace

@@ -167,6 +167,11 @@ TEST_F(PlayerRigTest, TheAuthoredRigMakesBothWeaponsAndShowsTheFirstInTheHand) {
     EXPECT_FALSE(second->IsActiveSelf());
     EXPECT_EQ(first->transform->GetLocalPosition(), Vector3(2.2f, 0.2f, 0.0f));
     EXPECT_EQ(loadout->GetCurrentWeapon(), first->GetComponent<WeaponMetrics>());
+    const auto* skeleton = rig->GetComponent<ClientPlayerManager>()->skeleton.Get();
+    EXPECT_EQ(container->GetGunPoints(),
+              (std::vector<engine::Transform*>{skeleton->socketShoulderRight.Get(), skeleton->socketBack.Get(),
+                                               skeleton->socketHandRight.Get()}));
+    EXPECT_NE(container->GetGunPoints()[2], nullptr);
 
     loadout->SetWeapon(2);
     EXPECT_TRUE(first->IsActiveSelf()) << "positions above 1 do nothing";
