@@ -160,8 +160,8 @@ void ClientPlayerManager::StartSwappingWeaponsProcess(std::int32_t index) {
 }
 
 void ClientPlayerManager::WireBulletSpawnpoint(std::int32_t index) {
-    const auto& guns =
-        inventoryContainer ? inventoryContainer->weaponInstances : std::vector<engine::Ref<engine::GameObject>>{};
+    if (!inventoryContainer) return;
+    const auto& guns = inventoryContainer->weaponInstances;
     if (index < 0 || index >= static_cast<std::int32_t>(guns.size())) {
         engine::Debug::LogWarning("The rig holds no weapon at " + std::to_string(index) + "; its muzzle is not set");
         return;
