@@ -56,8 +56,10 @@ void DatabaseAPI::EditeMessage(const std::string& messageId, const std::string& 
         engine::Debug::LogWarning("Chat edit refused: \"" + messageId + "\" is not a message id");
         return FailLater(std::move(failed), "Not a message id: " + messageId);
     }
-    databaseReference->SetRawJsonValue(std::string(kMessages) + "/" + messageId + "/text",
-                                       nlohmann::json(newText).dump(), Complete(std::move(done), std::move(failed)));
+    databaseReference->SetRawJsonValue(
+        std::string(kMessages) + "/" + messageId + "/text",
+        nlohmann::json(newText).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+        Complete(std::move(done), std::move(failed)));
 }
 
 void DatabaseAPI::DeleteMessage(const std::string& messageId, Done done, Failed failed) {

@@ -4,7 +4,11 @@
 
 namespace Tallowick::Wrenfall::MPTestChat {
 
-std::string Message::ToJson() const { return nlohmann::json{{"sender", sender}, {"text", text}}.dump(); }
+std::string Message::ToJson() const {
+    // Text that is not valid UTF-8 is written with replacement characters rather than refused.
+    return nlohmann::json{{"sender", sender}, {"text", text}}.dump(-1, ' ', false,
+                                                                   nlohmann::json::error_handler_t::replace);
+}
 
 std::optional<Message> Message::FromJson(const std::string& rawJson) {
     const nlohmann::json j = nlohmann::json::parse(rawJson, nullptr, false);

@@ -128,6 +128,11 @@ TEST_F(ChatDatabaseTest, AnEditWritesTheTextAsAJsonStringWhateverItHolds) {
         const auto stored = nlohmann::json::parse(*database.GetRawJsonValue("messages/" + id));
         EXPECT_EQ(stored, (nlohmann::json{{"sender", "Ann"}, {"text", text}})) << text;
     }
+    // Bytes that are not UTF-8 are written replaced, never thrown on.
+    api->EditeMessage(id, "bad \xff byte", nullptr, nullptr);
+    Step();
+    const auto stored = nlohmann::json::parse(*database.GetRawJsonValue("messages/" + id));
+    EXPECT_EQ(stored["text"], "bad \xEF\xBF\xBD byte");
 }
 
 TEST_F(ChatDatabaseTest, AnIdThatIsNotASingleKeyIsRefusedForEditAndDelete) {
