@@ -1,5 +1,5 @@
-// The lobby's self-hiding server-full message and the room-list page's
-// subscription to the server's room updates.
+// The lobby's self-hiding server-full message, the room-list page's
+// subscription to the server's room updates, and the panels the login takes down.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,22 @@ TEST_F(LobbyOverlaysTest, TheRoomListPageSubscribesWhileShownWithTheConnectionsI
     screen->lobbyUIPanel->SetActive(true);
     ASSERT_TRUE(Settle([&] { return server.ClientSubscribed(); }));
     EXPECT_EQ(server.Count(Tags::JoinLobbyToReceiveRoomInfosRequest), 2);
+}
+
+TEST_F(LobbyOverlaysTest, TheLoginTakesDownTheLoadingPanelAndInTheTestingModeTheBackendSignInPanel) {
+    LoadLobby(1);
+    Step();
+    engine::GameObject* signIn = Create("BackendLogInPanel");
+    screen->backendLogInPanel = signIn;
+    for (const bool testing : {false, true}) {
+        SCOPED_TRACE(testing ? "backend sign-in testing" : "plain local login");
+        signIn->SetActive(true);
+        screen->SetLoadingPanelVisibility(true);
+        manager->UseBackendButtonLocallyDuringTesting = testing;
+        lobby->OnLoginAccept(7);
+        EXPECT_FALSE(Shown(screen->loadingPanel.Get()));
+        EXPECT_EQ(Shown(signIn), !testing);
+    }
 }
 
 } // namespace
