@@ -1,6 +1,6 @@
 // The way into the lobby: the main menu's Online button opens "MultiMainMenu"
 // over the menu (a second press opens no second copy), and the lobby's back
-// button closes it again, leaving the menu.
+// button closes it again, leaving the menu; opened again, one lobby screen is left.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,14 @@ TEST_F(LobbyDoorTest, TheMenusOnlineButtonOpensTheLobbyOverTheMenuAndItsBackButt
     Step(2);
     EXPECT_EQ(Count("MultiMainMenu"), 0);
     EXPECT_EQ(Count("FinalMainMenu"), 1);
+
+    // Opened again: the new screen takes over and the old one's leftover object goes.
+    ClientLobbyUIManager* first = ClientLobbyUIManager::Instance();
+    online->Press();
+    Step();
+    EXPECT_NE(ClientLobbyUIManager::Instance(), first);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<ClientLobbyUIManager>().size(), 1u);
+    EXPECT_TRUE(Shown(ClientLobbyUIManager::Instance()->lobbyUIPanel.Get()));
 }
 
 } // namespace
