@@ -10,11 +10,6 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto modes = engine::RegisterEnum<Modes>("Modes", {{"Survival", Modes::Survival},
-                                                         {"Tournament", Modes::Tournament},
-                                                         {"TimeAttack", Modes::TimeAttack},
-                                                         {"CoinRush", Modes::CoinRush}});
-
 const auto registration = engine::Register<HomeManager>("HomeManager")
                               .Field("SelectedMode", &HomeManager::SelectedMode)
                               .Field("ModeNameTxt", &HomeManager::ModeNameTxt);

@@ -152,6 +152,33 @@ TEST_F(PlayerRigTest, TheStateStepLandsOnGroundButFallsThroughAWallFloor) {
     }
 }
 
+TEST_F(PlayerRigTest, OnABalloonTheRigHangsStillAndRefusesToWalk) {
+    ClientPlayerManager* rig = BareRig(Vector3(0.0f, 5.0f, 0.0f));
+    ClientPlayerMotor* motor = rig->playerMotor.Get();
+    rig->grounded = true;
+    rig->isOnBalloon = true;
+    motor->isInAir = true;
+    StepFixed();
+    EXPECT_FALSE(rig->grounded) << "the physics step's balloon check";
+    EXPECT_FALSE(motor->isInAir);
+
+    rig->SetWalking(Vector3(0.5f, 0.0f, 0.0f), true);
+    EXPECT_FALSE(rig->isWalking);
+    motor->velocity = Vector3(3.0f, 4.0f, 0.0f);
+    rig->HandlePlayerStates();
+    EXPECT_EQ(motor->velocity, Vector3::zero);
+    EXPECT_FLOAT_EQ(rig->transform->GetPosition().y, 5.0f);
+
+    // Off the balloon, running needs ground under the rig.
+    rig->isOnBalloon = false;
+    rig->SetRunning(Vector3(1.0f, 0.0f, 0.0f), true);
+    EXPECT_FALSE(rig->isRunning);
+    rig->grounded = true;
+    rig->SetRunning(Vector3(1.0f, 0.0f, 0.0f), true);
+    EXPECT_TRUE(rig->isRunning);
+    EXPECT_FALSE(rig->isWalking);
+}
+
 TEST_F(PlayerRigTest, TheAuthoredRigMakesBothWeaponsAndShowsTheFirstInTheHand) {
     GameObject* rig = AuthoredRig();
     ASSERT_NE(rig, nullptr);
