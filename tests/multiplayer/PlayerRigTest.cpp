@@ -182,6 +182,8 @@ TEST_F(PlayerRigTest, OnABalloonTheRigHangsStillAndRefusesToWalk) {
 TEST_F(PlayerRigTest, TheAuthoredRigMakesBothWeaponsAndShowsTheFirstInTheHand) {
     GameObject* rig = AuthoredRig();
     ASSERT_NE(rig, nullptr);
+    for (const engine::LogLine& line : Log().Lines())
+        EXPECT_EQ(line.severity, engine::LogSeverity::Information) << "the authored rig sets up cleanly: " << line.text;
     auto* container = rig->GetComponent<ClientInventoryContainer>();
     auto* loadout = rig->GetComponent<ClientLoadoutController>();
     ASSERT_NE(container->PlayerLoadout, nullptr);
