@@ -24,7 +24,11 @@ void ChatWindow::Start() {
         engine::Debug::LogError("ChatWindow needs its input field and message pool; the chat box is off");
         return;
     }
-    chatInputField->onEndEdit.AddListener([this](const std::string& typed) { shouldMessageSend(typed); });
+    // The input may outlive the chat box; the listener holds a reference, not the object.
+    engine::Ref<ChatWindow> self(this);
+    chatInputField->onEndEdit.AddListener([self](const std::string& typed) {
+        if (self) self->shouldMessageSend(typed);
+    });
     messagePool->initializePool(maxMessages, newTextMessage, chatPanel.Get());
 }
 

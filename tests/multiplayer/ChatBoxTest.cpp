@@ -113,6 +113,14 @@ TEST_F(ChatBoxTest, AnEmptySubmitAddsNoLine) {
     EXPECT_EQ(input->GetText(), "");
 }
 
+TEST_F(ChatBoxTest, AnInputThatOutlivesItsChatBoxEndsEditsHarmlessly) {
+    ChatWindow* chat = ChatBox(150);
+    engine::Object::Destroy(chat);
+    Step();
+    Submit("anyone there?");
+    EXPECT_EQ(ShownLines(), 0);
+}
+
 TEST_F(ChatBoxTest, ReturnFocusesTheInputOnlyOnceTheHintIsCleared) {
     ChatBox(150);
     Submit("hi");
