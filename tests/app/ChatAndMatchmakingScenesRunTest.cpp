@@ -1,6 +1,8 @@
 // The test chat screen and the matchmaking screen run headless by the real
 // executable: each builds without a content fault and the run ends cleanly;
-// a scripted send on the test chat reaches the database.
+// a scripted send on the test chat reaches the database, and the matchmaking
+// screen's mode buttons answer and the run goes on cleanly past its connect
+// button's scene load.
 
 #include <gtest/gtest.h>
 
@@ -33,11 +35,13 @@ TEST(ChatAndMatchmakingScenesRunTest, TheTestChatScreenSendsAScriptedMessageAndR
     apptest::ExpectNoContentFaults(output);
 }
 
-TEST(ChatAndMatchmakingScenesRunTest, TheMatchmakingScreenRunsCleanly) {
-    // Two seconds of its 60 s wait; every player status has its four labels.
-    const auto [exitCode, output] = RunScene("MatchmakingScreen", 120);
+TEST(ChatAndMatchmakingScenesRunTest, TheMatchmakingScreensModeButtonsWorkAndConnectLeavesCleanly) {
+    const auto [exitCode, output] = RunScene("MatchmakingScreen", 80, "matchmaking_modes.txt");
     EXPECT_EQ(exitCode, 0) << output;
-    EXPECT_NE(output.find("wrenfall: ran headless for 120 frames"), std::string::npos) << output;
+    EXPECT_NE(output.find("wrenfall: ran headless for 80 frames"), std::string::npos) << output;
+    EXPECT_NE(output.find("Selected Mode: TimeAttack"), std::string::npos) << output;
+    EXPECT_NE(output.find("Index value: 1"), std::string::npos) << output;
+    // Every player status has its four labels, and the 60 s wait is far from over.
     EXPECT_EQ(output.find("has no StatusText"), std::string::npos) << output;
     EXPECT_EQ(output.find("Matchmaking timer finished."), std::string::npos) << output;
     apptest::ExpectNoContentFaults(output);
