@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/content/Instantiate.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "engine/physics2d/PolygonCollider2D.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "multiplayer/ClientInventoryContainer.hpp"
@@ -59,6 +61,26 @@ protected:
         floor->transform->SetPosition(Vector3(0.0f, top - 0.5f, 0.0f));
         floor->AddComponent<engine::BoxCollider2D>()->size = engine::Vector2(20.0f, 1.0f);
         return floor;
+    }
+    // A ramp on y = 0 rising to the right at `degrees` from x = startX to `height`, flat beyond;
+    // negative degrees fall to the right from a top at `height` that ends at startX.
+    GameObject* Ramp(float startX, float degrees, float height) {
+        auto* ramp = Create("Ramp")->AddComponent<engine::PolygonCollider2D>();
+        const float run = height / std::tan(std::fabs(degrees) * 3.14159265358979f / 180.0f);
+        if (degrees > 0.0f)
+            ramp->SetPoints(
+                {{startX, 0.0f}, {startX + run, height}, {startX + run + 4.0f, height}, {startX + run + 4.0f, 0.0f}});
+        else
+            ramp->SetPoints({{startX - 4.0f, 0.0f}, {startX - 4.0f, height}, {startX, height}, {startX + run, 0.0f}});
+        return ramp->gameObject;
+    }
+    // `steps` physics steps of the rig's state step, moving right.
+    void RunRight(ClientPlayerManager* rig, int steps) {
+        rig->input = Vector3(1.0f, 0.0f, 0.0f);
+        for (int i = 0; i < steps; ++i) {
+            rig->HandlePlayerStates();
+            StepFixed();
+        }
     }
     // The authored rig, with its item list replaced when one is given.
     GameObject* AuthoredRig(const std::vector<std::string>* items = nullptr) {
@@ -148,6 +170,56 @@ TEST_F(PlayerRigTest, TheStateStepLandsOnGroundButFallsThroughAWallFloor) {
         }
         engine::Object::Destroy(rig->gameObject);
         engine::Object::Destroy(floor);
+        Step();
+    }
+}
+
+TEST_F(PlayerRigTest, SlopesUpToEightyDegreesAreClimbedAndSteeperOnesStopTheRig) {
+    for (const auto [degrees, climbs] : {std::pair{45.0f, true}, std::pair{80.0f, true}, std::pair{81.0f, false}}) {
+        SCOPED_TRACE(degrees);
+        GameObject* floor = Floor("Untagged", 0.0f);
+        GameObject* ramp = Ramp(2.0f, degrees, 3.0f);
+        ClientPlayerManager* rig = BareRig(Vector3(0.0f, 0.9f, 0.0f));
+        // Long enough to reach the top, short of running off its far end.
+        RunRight(rig, 80);
+        const Vector3 at = rig->transform->GetPosition();
+        if (climbs) {
+            EXPECT_NEAR(at.y - 0.9f, 3.0f, 1e-3f) << "walked up onto the top";
+        } else {
+            EXPECT_NEAR(at.y - 0.9f, 0.0f, 1e-3f);
+            EXPECT_NEAR(at.x, 1.6f, 0.02f) << "stopped at the foot of the slope";
+            EXPECT_TRUE(rig->playerMotor->collisions.right);
+        }
+        for (GameObject* made : {floor, ramp, rig->gameObject}) engine::Object::Destroy(made);
+        Step();
+    }
+}
+
+TEST_F(PlayerRigTest, SlopesDownToSeventyFiveDegreesAreFollowedAndSteeperOnesAreFallenDown) {
+    for (const auto [degrees, follows] : {std::pair{45.0f, true}, std::pair{75.0f, true}, std::pair{76.0f, false}}) {
+        SCOPED_TRACE(degrees);
+        GameObject* floor = Floor("Untagged", 0.0f);
+        GameObject* ramp = Ramp(0.0f, -degrees, 20.0f);
+        const float run = 20.0f / std::tan(degrees * 3.14159265f / 180.0f);
+        // Dropped onto the middle of the slope, then running down it.
+        ClientPlayerManager* rig = BareRig(Vector3(run * 0.5f, 21.4f, 0.0f));
+        ClientPlayerMotor* motor = rig->playerMotor.Get();
+        for (int i = 0; i < 200 && !motor->collisions.below; ++i) {
+            rig->HandlePlayerStates();
+            StepFixed();
+        }
+        ASSERT_TRUE(motor->collisions.below) << "landed on the slope";
+        bool alwaysBelow = true, descended = false;
+        rig->input = Vector3(1.0f, 0.0f, 0.0f);
+        for (int i = 0; i < 100 && rig->transform->GetPosition().y > 2.9f; ++i) {
+            rig->HandlePlayerStates();
+            StepFixed();
+            descended = descended || motor->collisions.descendingSlope;
+            alwaysBelow = alwaysBelow && motor->collisions.below;
+        }
+        EXPECT_EQ(alwaysBelow, follows);
+        EXPECT_EQ(descended, follows);
+        for (GameObject* made : {floor, ramp, rig->gameObject}) engine::Object::Destroy(made);
         Step();
     }
 }
