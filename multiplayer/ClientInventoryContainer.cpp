@@ -12,8 +12,24 @@ namespace Tallowick::Wrenfall {
 
 namespace {
 const auto registration = engine::Register<ClientInventoryContainer>("ClientInventoryContainer")
-                              .Field("skeleton", &ClientInventoryContainer::skeleton);
+                              .Field("weaponInstances", &ClientInventoryContainer::weaponInstances)
+                              .Field("skeleton", &ClientInventoryContainer::skeleton)
+                              .Field("clientPlayerManager", &ClientInventoryContainer::clientPlayerManager)
+                              .Field("_currencyManager", &ClientInventoryContainer::_currencyManager)
+                              .Field("_gamePlayUI", &ClientInventoryContainer::_gamePlayUI)
+                              .Field("inLevelCoins", &ClientInventoryContainer::inLevelCoins)
+                              .Field("inLevelDiamonds", &ClientInventoryContainer::inLevelDiamonds)
+                              .Field("percentOfCoinsCollected", &ClientInventoryContainer::percentOfCoinsCollected)
+                              .Field("coinsCollected", &ClientInventoryContainer::coinsCollected)
+                              .Field("_currentWeaponNumber", &ClientInventoryContainer::_currentWeaponNumber)
+                              .Field("_currentBagNumber", &ClientInventoryContainer::_currentBagNumber)
+                              .Field("gadget1", &ClientInventoryContainer::gadget1)
+                              .Field("gadget2", &ClientInventoryContainer::gadget2);
 } // namespace
+
+ClientInventoryContainer* ClientInventoryContainer::Instance() { return instance_.Get(); }
+
+void ClientInventoryContainer::Awake() { instance_ = this; }
 
 void ClientInventoryContainer::Initialize(ClientPlayerManager* manager) {
     clientPlayerManager = manager;

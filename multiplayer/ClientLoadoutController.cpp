@@ -18,7 +18,14 @@ namespace Tallowick::Wrenfall {
 
 namespace {
 const auto registration = engine::Register<ClientLoadoutController>("ClientLoadoutController")
-                              .Field("_itemsToAddToInventory", &ClientLoadoutController::_itemsToAddToInventory);
+                              .Field("playerInventory", &ClientLoadoutController::playerInventory)
+                              .Field("_itemsToAddToInventory", &ClientLoadoutController::_itemsToAddToInventory)
+                              .Field("weapons", &ClientLoadoutController::weapons)
+                              .Field("_weapons", &ClientLoadoutController::_weapons)
+                              .Field("_weapon", &ClientLoadoutController::_weapon)
+                              .Field("_setLoadout", &ClientLoadoutController::_setLoadout)
+                              .Field("_PlayerTagName", &ClientLoadoutController::_PlayerTagName)
+                              .Field("_normalWeaponParts", &ClientLoadoutController::_normalWeaponParts);
 
 constexpr std::int32_t kWeaponSlots = Loadout::weaponLimit;
 const engine::Vector3 kWeaponInHand{2.2f, 0.2f, 0.0f};

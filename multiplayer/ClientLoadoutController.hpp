@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/items/InventoryItem.hpp"
@@ -28,10 +29,15 @@ public:
     // The two weapon objects in slot order; a skipped slot is empty.
     std::vector<engine::Ref<engine::GameObject>> _weapons;
     engine::Ref<engine::GameObject> _weapon;
+    bool _setLoadout = false;
+    std::string _PlayerTagName = "Player";
     std::vector<engine::Ref<engine::GameObject>> _normalWeaponParts;
 
     // ---- virtual operations, in slot order
     virtual void Initialise(engine::GameObject* rig);
+    // The rig's manager runs the set-up; nothing happens on start or per frame.
+    void Start() override {}
+    void Update() override {}
     virtual void PopulateItems(ClientPlayerManager* manager);
 
     // Shows the weapon of slot 0 or 1; a higher position does nothing, an empty slot is logged.

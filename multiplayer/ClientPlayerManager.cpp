@@ -9,6 +9,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "multiplayer/ClientInventoryContainer.hpp"
 #include "multiplayer/ClientLoadoutController.hpp"
+#include "multiplayer/ClientPlayerHealth.hpp"
 #include "multiplayer/ClientPlayerMotor.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -19,13 +20,29 @@ const auto registration = engine::Register<ClientPlayerManager>("ClientPlayerMan
                               .Field("inventoryContainer", &ClientPlayerManager::inventoryContainer)
                               .Field("playerMotor", &ClientPlayerManager::playerMotor)
                               .Field("loadoutController", &ClientPlayerManager::loadoutController)
+                              .Field("playerHealth", &ClientPlayerManager::playerHealth)
                               .Field("skeleton", &ClientPlayerManager::skeleton)
                               .Field("GetSetAnimator", &ClientPlayerManager::GetSetAnimator)
+                              .Field("isRunning", &ClientPlayerManager::isRunning)
+                              .Field("isJumping", &ClientPlayerManager::isJumping)
+                              .Field("isWalking", &ClientPlayerManager::isWalking)
+                              .Field("canJump", &ClientPlayerManager::canJump)
+                              .Field("isDead", &ClientPlayerManager::isDead)
+                              .Field("grounded", &ClientPlayerManager::grounded)
+                              .Field("isOnBalloon", &ClientPlayerManager::isOnBalloon)
+                              .Field("balloonJump", &ClientPlayerManager::balloonJump)
+                              .Field("swappingWeapon", &ClientPlayerManager::swappingWeapon)
                               .Field("moveSpeed", &ClientPlayerManager::moveSpeed)
+                              .Field("velocity", &ClientPlayerManager::velocity)
+                              .Field("input", &ClientPlayerManager::input)
                               .Field("gunSwapSpeed", &ClientPlayerManager::gunSwapSpeed)
+                              .Field("_weaponSwapTimer", &ClientPlayerManager::_weaponSwapTimer)
+                              .Field("networkingRecordedMovement", &ClientPlayerManager::networkingRecordedMovement)
                               .Field("healthCanvas", &ClientPlayerManager::healthCanvas)
                               .Field("healthBar", &ClientPlayerManager::healthBar)
-                              .Field("damageBar", &ClientPlayerManager::damageBar);
+                              .Field("healthBarFill", &ClientPlayerManager::healthBarFill)
+                              .Field("damageBar", &ClientPlayerManager::damageBar)
+                              .Field("damageBarFill", &ClientPlayerManager::damageBarFill);
 
 constexpr const char* kMappedParameters[] = {"SpinBool", "JumpBool", "GroundJump", "GroundJumpDouble",
                                              "Spin",     "Walking",  "Running",    "GetHit"};
@@ -79,29 +96,35 @@ void ClientPlayerManager::ShowGroundMove(bool walking) {
 
 void ClientPlayerManager::HandlePlayerStates() {
     if (!playerMotor) return;
+    StepStates();
+    velocity = playerMotor->velocity;
+}
+
+void ClientPlayerManager::StepStates() {
     engine::Animator* animator = GetSetAnimator.Get();
     const float step = engine::Time::fixedDeltaTime;
-    engine::Vector3& velocity = playerMotor->velocity;
+    engine::Vector3& v = playerMotor->velocity;
 
-    velocity.x = input.x * moveSpeed;
-    PlayerAnimation::SetFloat(animator, "MovingSpeed", velocity.x);
+    v.x = input.x * moveSpeed;
+    PlayerAnimation::SetFloat(animator, "MovingSpeed", v.x);
     if (!isOnBalloon || isJumping || balloonJump) {
-        velocity.y += playerMotor->gravity * step;
+        v.y += playerMotor->gravity * step;
     } else {
         PlayerAnimation::SetTrigger(animator, "BalloonGrab");
-        velocity = engine::Vector3::zero;
+        v = engine::Vector3::zero;
     }
-    playerMotor->Move(velocity * step);
+    playerMotor->Move(v * step);
 
     const CollisionInfo& collisions = playerMotor->collisions;
-    if (collisions.above || collisions.below) velocity.y = 0.0f;
+    if (collisions.above || collisions.below) v.y = 0.0f;
     if (collisions.below) {
         grounded = true;
         isOnBalloon = false;
         playerMotor->isInAir = false;
         isJumping = false;
+        playerMotor->IsJumping = false;
         playerMotor->jumpCount = 2;
-        velocity.y = 0.0f;
+        v.y = 0.0f;
         PlayerAnimation::SetBool(animator, "Grounded", true);
         return;
     }
@@ -110,7 +133,7 @@ void ClientPlayerManager::HandlePlayerStates() {
     isWalking = false;
     isRunning = false;
     PlayerAnimation::SetBool(animator, "Grounded", false);
-    if (!isJumping && isOnBalloon) velocity.y = 0.0f;
+    if (!isJumping && isOnBalloon) v.y = 0.0f;
     if (!isJumping && !isOnBalloon && !balloonJump && !isDead)
         PlayerAnimation::Play(animator, "GroundJumpNormal.Airtime", 0, 1.0f);
 }

@@ -20,6 +20,7 @@ namespace Tallowick::Wrenfall {
 
 class ClientInventoryContainer;
 class ClientLoadoutController;
+class ClientPlayerHealth;
 class ClientPlayerMotor;
 
 class ClientPlayerManager : public BaseWrenfallCharacter {
@@ -27,6 +28,7 @@ public:
     engine::Ref<ClientInventoryContainer> inventoryContainer;
     engine::Ref<ClientPlayerMotor> playerMotor;
     engine::Ref<ClientLoadoutController> loadoutController;
+    engine::Ref<ClientPlayerHealth> playerHealth;
     engine::Ref<SocketableCharacter> skeleton;
     engine::Ref<engine::Animator> GetSetAnimator;
 
@@ -40,6 +42,8 @@ public:
     bool balloonJump = false;
     bool swappingWeapon = false;
     float moveSpeed = 5.0f;
+    // The motor's velocity after the last state step; the step itself runs on the motor's.
+    engine::Vector3 velocity;
     engine::Vector3 input;
     float gunSwapSpeed = 0.0f;
     float _weaponSwapTimer = 0.0f;
@@ -72,6 +76,8 @@ public:
     void ShowGroundMove(bool walking);
 
 private:
+    // The state step on the motor's velocity.
+    void StepStates();
     engine::Routine BeginSwapping(std::int32_t index);
     engine::Routine EndSwappingAfterDelay();
     // Points the gun of that slot at the right-hand piece's bullet point.

@@ -20,16 +20,34 @@ using engine::Vector3;
 
 namespace {
 const auto registration = engine::Register<ClientPlayerMotor>("ClientPlayerMotor")
+                              .Field("playerManager", &ClientPlayerMotor::playerManager)
+                              .Field("collisions", &ClientPlayerMotor::collisions)
                               .Field("boxCollider2D", &ClientPlayerMotor::boxCollider2D)
+                              .Field("raycastOrigins", &ClientPlayerMotor::raycastOrigins)
+                              .Field("velocity", &ClientPlayerMotor::velocity)
                               .Field("collisionMask", &ClientPlayerMotor::collisionMask)
+                              .Field("monsterCollisionMask", &ClientPlayerMotor::monsterCollisionMask)
                               .Field("skinWidth", &ClientPlayerMotor::skinWidth)
                               .Field("horizontalRayCount", &ClientPlayerMotor::horizontalRayCount)
                               .Field("verticalRayCount", &ClientPlayerMotor::verticalRayCount)
+                              .Field("_maxClimbAngle", &ClientPlayerMotor::_maxClimbAngle)
+                              .Field("_maxDescendAngle", &ClientPlayerMotor::_maxDescendAngle)
+                              .Field("_horizontalRaySpacing", &ClientPlayerMotor::_horizontalRaySpacing)
+                              .Field("_verticalRaySpacing", &ClientPlayerMotor::_verticalRaySpacing)
+                              .Field("_accelerationTimeAirborne", &ClientPlayerMotor::_accelerationTimeAirborne)
+                              .Field("_accelerationTmeGrounded", &ClientPlayerMotor::_accelerationTmeGrounded)
+                              .Field("moveSpeed", &ClientPlayerMotor::moveSpeed)
                               .Field("jumpHeight", &ClientPlayerMotor::jumpHeight)
                               .Field("doubleJumpHeight", &ClientPlayerMotor::doubleJumpHeight)
                               .Field("timeToJumpApex", &ClientPlayerMotor::timeToJumpApex)
                               .Field("timeToDoubleJumpApex", &ClientPlayerMotor::timeToDoubleJumpApex)
-                              .Field("modelToRotate", &ClientPlayerMotor::modelToRotate);
+                              .Field("gravity", &ClientPlayerMotor::gravity)
+                              .Field("_jumpVelocity", &ClientPlayerMotor::_jumpVelocity)
+                              .Field("_doubleJumpVelocity", &ClientPlayerMotor::_doubleJumpVelocity)
+                              .Field("jumpCount", &ClientPlayerMotor::jumpCount)
+                              .Field("modelToRotate", &ClientPlayerMotor::modelToRotate)
+                              .Field("isInAir", &ClientPlayerMotor::isInAir)
+                              .Field("IsJumping", &ClientPlayerMotor::IsJumping);
 
 constexpr float kDescendProbeLength = 0.025f;
 
@@ -91,6 +109,7 @@ void ClientPlayerMotor::Jump(bool isDoubleJump) {
     if (!playerManager) return;
     if (playerManager->canJump && jumpCount > 0) {
         playerManager->isJumping = true;
+        IsJumping = true;
         velocity.y = isDoubleJump || jumpCount < 2 ? _doubleJumpVelocity : _jumpVelocity;
         --jumpCount;
         playerManager->ResetAnimations();

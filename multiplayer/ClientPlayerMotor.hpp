@@ -27,6 +27,8 @@ public:
     RaycastOrigins raycastOrigins;
     engine::Vector3 velocity;
     engine::LayerMask collisionMask;
+    // Authored like the story mover's; the rig casts no rays at monsters.
+    engine::LayerMask monsterCollisionMask;
     float skinWidth = 0.015f;
     int horizontalRayCount = 4;
     int verticalRayCount = 4;
@@ -34,6 +36,10 @@ public:
     float _maxDescendAngle = 75.0f;
     float _horizontalRaySpacing = 0.0f;
     float _verticalRaySpacing = 0.0f;
+    // The story mover's smoothing times and speed; the rig's state step moves at the manager's speed.
+    float _accelerationTimeAirborne = 0.2f;
+    float _accelerationTmeGrounded = 0.1f;
+    float moveSpeed = 8.0f;
     float jumpHeight = 3.0f;
     float doubleJumpHeight = 3.3f;
     float timeToJumpApex = 0.4f;
@@ -44,6 +50,8 @@ public:
     int jumpCount = 0;
     engine::Ref<engine::Transform> modelToRotate;
     bool isInAir = false;
+    // Set by a jump, cleared on landing.
+    bool IsJumping = false;
 
     void Awake() override;
     void Start() override;

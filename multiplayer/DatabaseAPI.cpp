@@ -9,7 +9,8 @@
 namespace Tallowick::Wrenfall::MPTestChat {
 
 namespace {
-const auto registration = engine::Register<DatabaseAPI>("MPTestChat.DatabaseAPI");
+const auto registration =
+    engine::Register<DatabaseAPI>("MPTestChat.DatabaseAPI").Field("currentHandler", &DatabaseAPI::currentHandler);
 
 constexpr const char* kMessages = "messages";
 

@@ -14,7 +14,8 @@ namespace {
 const auto registration = engine::Register<MatchmakingLobbyStatus>("MatchmakingLobbyStatus")
                               .Field("ListOfPlayers", &MatchmakingLobbyStatus::ListOfPlayers)
                               .Field("WaitingTime", &MatchmakingLobbyStatus::WaitingTime)
-                              .Field("TextMesh", &MatchmakingLobbyStatus::TextMesh);
+                              .Field("TextMesh", &MatchmakingLobbyStatus::TextMesh)
+                              .Field("TimeLeft", &MatchmakingLobbyStatus::TimeLeft);
 
 void SetChildActive(engine::RectTransform& status, const char* path, bool active) {
     if (engine::Transform* child = status.Find(path))

@@ -7,7 +7,10 @@ namespace Tallowick::Wrenfall {
 
 namespace {
 const auto registration = engine::Register<MatchmakingTimeElapsedAnimation>("MatchmakingTimeElapsedAnimation")
-                              .Field("scaleChange", &MatchmakingTimeElapsedAnimation::scaleChange);
+                              .Field("scaleChange", &MatchmakingTimeElapsedAnimation::scaleChange)
+                              .Field("localTransform", &MatchmakingTimeElapsedAnimation::localTransform)
+                              .Field("animationBeingHandled", &MatchmakingTimeElapsedAnimation::animationBeingHandled)
+                              .Field("isScalingUp", &MatchmakingTimeElapsedAnimation::isScalingUp);
 
 constexpr float kLargest = 1.25f;
 constexpr float kSmallest = 1.0f;

@@ -9,7 +9,11 @@ namespace Tallowick::Wrenfall {
 namespace {
 const auto registration = engine::Register<Matchmaking_BalloonAnimator>("Matchmaking_BalloonAnimator")
                               .Field("m_balloons", &Matchmaking_BalloonAnimator::m_balloons)
-                              .Field("m_positionChanges", &Matchmaking_BalloonAnimator::m_positionChanges);
+                              .Field("m_positionChanges", &Matchmaking_BalloonAnimator::m_positionChanges)
+                              .Field("m_originalPositions", &Matchmaking_BalloonAnimator::m_originalPositions)
+                              .Field("m_positionScale", &Matchmaking_BalloonAnimator::m_positionScale)
+                              .Field("m_balloonInversionSwitch", &Matchmaking_BalloonAnimator::m_balloonInversionSwitch)
+                              .Field("m_scaleInversion", &Matchmaking_BalloonAnimator::m_scaleInversion);
 
 constexpr float kScaleTurn = 2.0f;
 } // namespace

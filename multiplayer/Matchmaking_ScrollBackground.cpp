@@ -8,7 +8,9 @@ namespace Tallowick::Wrenfall {
 
 namespace {
 const auto registration = engine::Register<Matchmaking_ScrollBackground>("Matchmaking_ScrollBackground")
-                              .Field("m_positionChange", &Matchmaking_ScrollBackground::m_positionChange);
+                              .Field("m_positionChange", &Matchmaking_ScrollBackground::m_positionChange)
+                              .Field("m_localTransform", &Matchmaking_ScrollBackground::m_localTransform)
+                              .Field("m_originalPosition", &Matchmaking_ScrollBackground::m_originalPosition);
 
 constexpr float kWrapAtX = -3000.0f;
 } // namespace

@@ -2,7 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/TypeBuilder.hpp"
+
 namespace Tallowick::Wrenfall::MPTestChat {
+
+namespace {
+const auto registration =
+    engine::Register<Message>("MPTestChat.Message").Field("sender", &Message::sender).Field("text", &Message::text);
+} // namespace
 
 std::string Message::ToJson() const {
     // Text that is not valid UTF-8 is written with replacement characters rather than refused.

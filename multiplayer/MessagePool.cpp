@@ -8,7 +8,9 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration = engine::Register<MessagePool>("MessagePool");
+const auto registration = engine::Register<MessagePool>("MessagePool")
+                              .Field("m_maximumMessages", &MessagePool::m_maximumMessages)
+                              .Field("m_messageHolder", &MessagePool::m_messageHolder);
 } // namespace
 
 void MessagePool::initializePool(std::int32_t maximum, const std::shared_ptr<engine::ObjectTemplate>& line,

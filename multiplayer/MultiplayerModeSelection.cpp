@@ -12,7 +12,8 @@ namespace {
 const auto registration = engine::Register<MultiplayerModeSelection>("MultiplayerModeSelection")
                               .Field("scrollbar", &MultiplayerModeSelection::scrollbar)
                               .Field("IncludedModes", &MultiplayerModeSelection::IncludedModes)
-                              .Field("CurrentModeIndex", &MultiplayerModeSelection::CurrentModeIndex);
+                              .Field("CurrentModeIndex", &MultiplayerModeSelection::CurrentModeIndex)
+                              .Field("Step", &MultiplayerModeSelection::Step);
 } // namespace
 
 void MultiplayerModeSelection::Awake() {

@@ -175,7 +175,7 @@ TEST_F(PlayerRigTest, TheStateStepLandsOnGroundButFallsThroughAWallFloor) {
 }
 
 TEST_F(PlayerRigTest, SlopesUpToEightyDegreesAreClimbedAndSteeperOnesStopTheRig) {
-    for (const auto [degrees, climbs] : {std::pair{45.0f, true}, std::pair{80.0f, true}, std::pair{81.0f, false}}) {
+    for (const auto& [degrees, climbs] : {std::pair{45.0f, true}, std::pair{80.0f, true}, std::pair{81.0f, false}}) {
         SCOPED_TRACE(degrees);
         GameObject* floor = Floor("Untagged", 0.0f);
         GameObject* ramp = Ramp(2.0f, degrees, 3.0f);
@@ -196,7 +196,7 @@ TEST_F(PlayerRigTest, SlopesUpToEightyDegreesAreClimbedAndSteeperOnesStopTheRig)
 }
 
 TEST_F(PlayerRigTest, SlopesDownToSeventyFiveDegreesAreFollowedAndSteeperOnesAreFallenDown) {
-    for (const auto [degrees, follows] : {std::pair{45.0f, true}, std::pair{75.0f, true}, std::pair{76.0f, false}}) {
+    for (const auto& [degrees, follows] : {std::pair{45.0f, true}, std::pair{75.0f, true}, std::pair{76.0f, false}}) {
         SCOPED_TRACE(degrees);
         GameObject* floor = Floor("Untagged", 0.0f);
         GameObject* ramp = Ramp(0.0f, -degrees, 20.0f);
