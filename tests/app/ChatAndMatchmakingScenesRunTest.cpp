@@ -1,6 +1,7 @@
 // The test chat screen and the matchmaking screen run headless by the real
 // executable: each builds without a content fault and the run ends cleanly;
-// a scripted send on the test chat reaches the database, and the matchmaking
+// a scripted send on the test chat reaches the database, the lobby's chat box
+// takes scripted lines (the recipe of its screenshot), and the matchmaking
 // screen's mode buttons answer and the run goes on cleanly past its connect
 // button's scene load.
 
@@ -32,6 +33,21 @@ TEST(ChatAndMatchmakingScenesRunTest, TheTestChatScreenSendsAScriptedMessageAndR
     EXPECT_NE(output.find("wrenfall: ran headless for 120 frames"), std::string::npos) << output;
     EXPECT_NE(output.find("Message was sent"), std::string::npos) << output;
     EXPECT_EQ(output.find("ChatHandler has no"), std::string::npos) << output;
+    apptest::ExpectNoContentFaults(output);
+}
+
+TEST(ChatAndMatchmakingScenesRunTest, TheLobbysChatBoxTakesScriptedLinesAndItsScreenshotIsWritten) {
+    support::TempFolder root{"wrenfall-lobby-chat"};
+    const fs::path shot = root.Path() / "chat.png";
+    const auto [exitCode, output] = apptest::RunGame(
+        "--headless --scene MultiMainMenu --frames 240 --data-dir \"" + (root.Path() / "data").string() +
+            "\" --script \"" + (fs::path(WRENFALL_TESTS_DIR) / "multiplayer/data/lobby_chat_lines.txt").string() +
+            "\" --screenshot \"" + shot.string() + "\"",
+        root.Path() / "run.log");
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("wrenfall: ran headless for 240 frames"), std::string::npos) << output;
+    EXPECT_EQ(output.find("ChatWindow needs"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(shot));
     apptest::ExpectNoContentFaults(output);
 }
 

@@ -7,12 +7,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ChatWindow.hpp"
 #include "multiplayer/MessagePool.hpp"
@@ -187,6 +191,43 @@ TEST_F(ChatBoxTest, TheAuthoredChatBoxFillsItsPanelAndTakesALineFromReturnToRetu
     EXPECT_EQ(ShownLines(), 1);
     EXPECT_EQ(LastLine(), "Player: hi");
     EXPECT_EQ(input->GetText(), "type message...");
+}
+
+TEST_F(ChatBoxTest, TheAuthoredPanelStacksLinesUpFromItsLowerEdgeAndScrollsBackToTheOldest) {
+    auto authored = engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/ChatBox");
+    ASSERT_TRUE(authored);
+    engine::GameObject* box = engine::Instantiate(authored);
+    ASSERT_NE(box, nullptr);
+    Step();
+    auto* chat = box->GetComponentInChildren<ChatWindow>();
+    engine::Transform* chatPanel = box->transform->Find("Chat Panel");
+    ASSERT_NE(chatPanel->gameObject->GetComponent<engine::RectMask2D>(), nullptr) << "older lines are clipped";
+    const engine::Rect view = dynamic_cast<engine::RectTransform*>(chatPanel)->GetScreenRect();
+    for (int i = 1; i <= 8; ++i) {
+        chat->shouldMessageSend("line " + std::to_string(i));
+        Step(2);
+    }
+
+    std::vector<engine::Rect> shown;
+    engine::RectTransform* oldest = nullptr;
+    for (engine::Transform* line : chatPanel->Find("Lines")->Children()) {
+        if (!line->gameObject->IsActiveSelf()) continue;
+        auto* rect = dynamic_cast<engine::RectTransform*>(line);
+        if (!oldest) oldest = rect;
+        shown.push_back(rect->GetScreenRect());
+    }
+    ASSERT_EQ(shown.size(), 8u);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_LE(shown[i].y + shown[i].height, shown[i - 1].y) << "line " << i + 1 << " overlaps the one above";
+    EXPECT_GT(shown.back().y, view.y);
+    EXPECT_LT(shown.back().y, view.y + 10.0f) << "the newest line sits on the panel's lower edge";
+    EXPECT_GT(shown.front().y + shown.front().height, view.y + view.height) << "eight lines overflow the panel";
+
+    auto* scroll = chatPanel->gameObject->GetComponent<engine::ScrollRect>();
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    const engine::Rect first = oldest->GetScreenRect();
+    EXPECT_LE(first.y + first.height, view.y + view.height);
+    EXPECT_GT(first.y, view.y + view.height - 40.0f);
 }
 
 } // namespace
