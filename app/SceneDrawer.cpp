@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
@@ -281,17 +282,6 @@ void SceneDrawer::DrawCanvases(SDL_Renderer* renderer, engine::World& world, boo
     }
 }
 
-void SceneDrawer::DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space) {
-    if (!object.IsActiveInHierarchy()) return;
-    if (auto* nested = object.GetComponent<engine::Canvas>(); nested && !nested->IsEnabled()) return;
-    for (auto* g : object.GetComponents<engine::Graphic>())
-        if (g->IsEnabled()) DrawGraphic(renderer, *g, space);
-    DrawBareSliders(renderer, object, space);
-    // Children later in the list draw on top.
-    const std::vector<engine::Transform*> children = object.transform->Children();
-    for (auto* child : children) DrawCanvasTree(renderer, *child->gameObject, space);
-}
-
 namespace {
 // UI corners in SDL pixels.
 std::array<Vector2, 4> UiCorners(const engine::RectTransform& rt, const SceneDrawer::CanvasSpace& space) {
@@ -300,7 +290,43 @@ std::array<Vector2, 4> UiCorners(const engine::RectTransform& rt, const SceneDra
     for (std::size_t i = 0; i < 4; ++i) out[i] = space.ToPixel(world[i]);
     return out;
 }
+
+// The whole pixels inside the corners' bounding box.
+SDL_Rect PixelBox(const std::array<Vector2, 4>& corners) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int left = static_cast<int>(std::lround(minX)), top = static_cast<int>(std::lround(minY));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(maxX)) - left, static_cast<int>(std::lround(maxY)) - top};
+}
 } // namespace
+
+void SceneDrawer::DrawCanvasTree(SDL_Renderer* renderer, engine::GameObject& object, const CanvasSpace& space) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (auto* nested = object.GetComponent<engine::Canvas>(); nested && !nested->IsEnabled()) return;
+    auto* mask = object.GetComponent<engine::RectMask2D>();
+    auto* maskRect = mask && mask->IsEnabled() ? dynamic_cast<engine::RectTransform*>(object.transform) : nullptr;
+    const bool hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect outer{};
+    if (maskRect) {
+        SDL_RenderGetClipRect(renderer, &outer);
+        SDL_Rect clip = PixelBox(UiCorners(*maskRect, space));
+        // Nothing of the subtree shows outside an enclosing mask.
+        if (hadClip && SDL_IntersectRect(&outer, &clip, &clip) == SDL_FALSE) return;
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    for (auto* g : object.GetComponents<engine::Graphic>())
+        if (g->IsEnabled()) DrawGraphic(renderer, *g, space);
+    DrawBareSliders(renderer, object, space);
+    // Children later in the list draw on top.
+    const std::vector<engine::Transform*> children = object.transform->Children();
+    for (auto* child : children) DrawCanvasTree(renderer, *child->gameObject, space);
+    if (maskRect) SDL_RenderSetClipRect(renderer, hadClip ? &outer : nullptr);
+}
+
 
 void SceneDrawer::DrawGraphic(SDL_Renderer* renderer, engine::Graphic& graphic, const CanvasSpace& space) {
     engine::RectTransform* rt = graphic.GetRectTransform();

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "support/WorldFixture.hpp"
@@ -191,6 +192,41 @@ TEST_F(SceneDrawerTest, UiImagesDrawInScreenPixelsWithTheirFillAmount) {
     EXPECT_EQ(At(75, 75), kBlack);  // past the fill
     EXPECT_EQ(At(25, 25), kBlack);  // upper half of the screen
     EXPECT_EQ(At(150, 75), kBlack);
+}
+
+TEST_F(SceneDrawerTest, MasksClipTheirSubtreeToTheOverlapOfTheirRectanglesAndNothingElse) {
+    MakeCamera({0.0f, 0.0f, -10.0f}, engine::Color::black);
+    engine::GameObject* canvasObject = Create("Canvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>();
+    // A rectangle of screen pixels (origin lower left) under `parent`, with an image when a colour is given.
+    auto place = [&](engine::GameObject* parent, float x, float y, float w, float h, const engine::Color* color) {
+        engine::GameObject* o = Create("Box");
+        auto* rt = o->AddComponent<engine::RectTransform>();
+        o->transform->SetParent(parent->transform, false);
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 0.0f};
+        rt->sizeDelta = {w, h};
+        rt->SetPosition({x, y, 0.0f});
+        if (color) o->AddComponent<engine::Image>()->color = *color;
+        return o;
+    };
+    const engine::Color red = engine::Color::red, blue = engine::Color::blue, green = engine::Color::green;
+    engine::GameObject* outer = place(canvasObject, 40, 20, 120, 60, nullptr);
+    outer->AddComponent<engine::RectMask2D>();
+    place(outer, 0, 0, 200, 100, &red);
+    engine::GameObject* inner = place(outer, 120, 0, 80, 100, nullptr);
+    inner->AddComponent<engine::RectMask2D>();
+    place(inner, 0, 0, 200, 100, &blue);
+    // Drawn after the masks, so it shows that the clip is lifted again.
+    place(canvasObject, 0, 0, 20, 100, &green);
+    SceneDrawer drawer;
+    Shoot(drawer);
+    EXPECT_EQ(At(50, 50), kRed);
+    EXPECT_EQ(At(30, 50), kBlack);
+    EXPECT_EQ(At(100, 10), kBlack);
+    EXPECT_EQ(At(140, 50), kBlue);
+    EXPECT_EQ(At(170, 50), kBlack) << "inside the inner mask but outside the outer one";
+    EXPECT_EQ(At(10, 50), (Rgb{0, 255, 0}));
 }
 
 TEST_F(SceneDrawerTest, WorldSpaceCanvasesDrawThroughTheCamera) {
