@@ -14,22 +14,23 @@
 #include "engine/Vector3.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/AsyncOperation.hpp"
 #include "engine/ui/Text.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/ClientTeam.hpp"
+#include "multiplayer/GameScenePlayerReadyScreen.hpp"
 #include "multiplayer/IEventFeed.hpp"
-#include "multiplayer/IMatchLoader.hpp"
-#include "multiplayer/IMatchPreloader.hpp"
 #include "multiplayer/IMatchResultsHud.hpp"
 #include "multiplayer/IRankingTable.hpp"
+#include "multiplayer/MPPreloader.hpp"
 #include "multiplayer/MatchMapList.hpp"
 #include "multiplayer/MatchRecordCheck.hpp"
 #include "net/CompressionUtility.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/LaterCollaborator.hpp"
 #include "net/NetworkIdentity.hpp"
 #include "net/NetworkTime.hpp"
 #include "net/SeamFinder.hpp"
@@ -67,9 +68,8 @@ const auto registration =
 engine::Ref<ClientGameManager> instance;
 
 constexpr uint16_t CoinPickupType = 38;
-constexpr const char* ReadyScreen = "GameScenePlayerReadyScreen";
 
-// Seams: found by interface until the match HUD, ranking, feed, loader and preloader exist.
+// Seams: found by interface until the match HUD, ranking and feed exist.
 IMatchResultsHud* Hud() { return FindSeam<IMatchResultsHud>(); }
 IRankingTable* Ranking() { return FindSeam<IRankingTable>(); }
 
@@ -384,8 +384,12 @@ void ClientGameManager::Dispatch(const Message& message) {
         case Tags::GameReadStateScreenUpdate: {
             GameReadStateForLobby data;
             if (!message.TryDeserialize(data)) break;
-            for (const std::string& name : data.ReadedPlayers)
-                LaterCollaborator::Call(ReadyScreen, "SetPlayerReadyStateByName", engine::OperationArgument(name));
+            for (const std::string& name : data.ReadedPlayers) {
+                if (GameScenePlayerReadyScreen* screen = GameScenePlayerReadyScreen::Instance())
+                    screen->SetPlayerReadyStateByName(name);
+                else
+                    SkipOnce("GameScenePlayerReadyScreen to mark players ready");
+            }
             break;
         }
         case Tags::ServerStartGameTimeCommand: {
@@ -412,11 +416,14 @@ void ClientGameManager::OnServerMapLoaded(const Message& message) {
         clock->StartTimeSyncProcess();
     else
         SkipOnce("NetworkTime to synchronise the clock");
-    // Seam: ClientLevelLoader::Instance()->LoadMap once match loading exists.
-    if (IMatchLoader* loader = FindSeam<IMatchLoader>()) {
-        loader->LoadMap(data.roomSceneName, [self = engine::Ref<ClientGameManager>(this)] {
-            if (self) self->OnSceneLoadCallBack();
-        });
+    if (ClientLevelLoader* loader = ClientLevelLoader::Instance()) {
+        loader->LoadMap(data.roomSceneName,
+                        [self = engine::Ref<ClientGameManager>(this)](engine::AsyncOperation& done) {
+                            if (done.HasFailed())
+                                engine::Debug::LogError("the match map did not load");
+                            else if (self)
+                                self->OnSceneLoadCallBack();
+                        });
     } else {
         SkipOnce("ClientLevelLoader to load the map");
     }
@@ -435,7 +442,7 @@ void ClientGameManager::OnSceneLoadCallBack() {
 void ClientGameManager::OnGameStart(const GameStartData& data) {
     ClientTick = data.OnJoinServerTick;
     LastRecievedServerTick = data.OnJoinServerTick;
-    IMatchPreloader* preloader = FindSeam<IMatchPreloader>();
+    MPPreloader* preloader = MPPreloader::Instance();
     for (const PlayerSpawnData& spawn : data.Players) {
         gameStartPlayers.insert(spawn.Id);
         if (ClientPlayerController* avatar = PlayerById(spawn.Id)) {
@@ -444,7 +451,6 @@ void ClientGameManager::OnGameStart(const GameStartData& data) {
             continue;
         }
         engine::Debug::Log("spawn player + " + spawn.LoadoutCode);
-        // Seam: MPPreloader::Instance()->SpawnPlayerAync once match loading exists.
         if (preloader)
             preloader->SpawnPlayerAync(spawn.Id, spawn);
         else
@@ -710,8 +716,7 @@ void ClientGameManager::OnTestQuitButtonPressed() {
 }
 
 void ClientGameManager::LoadMainMenu() {
-    // Seam: ClientLevelLoader::Instance()->LoadMainMenu once match loading exists.
-    if (IMatchLoader* loader = FindSeam<IMatchLoader>())
+    if (ClientLevelLoader* loader = ClientLevelLoader::Instance())
         loader->LoadMainMenu();
     else
         SkipOnce("ClientLevelLoader to go back to the menu");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MatchFixture.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientTeam.hpp"
@@ -198,7 +199,7 @@ TEST_F(CoordinatorTest, TheTestQuitButtonLeavesAndGoesToTheMenu) {
     Connect(server);
     ASSERT_TRUE(coordinator->CallOperation("OnTestQuitButtonPressed", {}));
     EXPECT_EQ(Leaves(server), 1);
-    EXPECT_EQ(loader->mainMenuLoads, 1);
+    EXPECT_EQ(CountLog("active scene count is"), 1) << "back to the menu";
     EXPECT_FALSE(coordinator->isBackToMainMenu) << "not the leave routine: a later end still shows";
 }
 
@@ -287,7 +288,7 @@ TEST_F(CoordinatorTest, TeamsStatisticsAndWorldObjectsAsTheServerSaysThem) {
     // Tags 50 and 51 go back to the menu.
     Deliver(Message::Create(Tags::KickPlayerOutOfRoomDueToTimeOuTResponse));
     Deliver(Message::Create(Tags::NotEnoughPlayerToStartTheGameResponse));
-    EXPECT_EQ(loader->mainMenuLoads, 2);
+    EXPECT_EQ(CountLog("active scene count is"), 2) << "back to the menu, each time";
 }
 
 // ---------------------------------------------------------------- outside input
@@ -319,7 +320,7 @@ TEST_F(CoordinatorTest, MalformedRecordsAreDroppedWithALogLine) {
     }
     EXPECT_EQ(CountLog("not a match map of this build"), 3);
     EXPECT_EQ(Banner(), "");
-    EXPECT_TRUE(loader->loadedMap.empty());
+    EXPECT_TRUE(engine::SceneManager::LoadingSceneNames().empty()) << "no map asked for";
     // A truncated record and an unknown tag change nothing either.
     Message truncated = Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Own, 1, 1));
     truncated.payload.resize(2);
@@ -366,8 +367,8 @@ TEST_F(CoordinatorTest, A17InTheFrameOf79ReachesTheMatchScenesCoordinator) {
         Message::Create(Tags::ServerMapLoaded, ServerMapLoadedData("PTB_1")).EncodeTcpFrame();
     both.insert(both.end(), map.begin(), map.end());
     server.Server().SendRawTcp(both);
-    // The scene's coordinator refused nothing and asked for the map (no loader exists yet to load it).
-    ASSERT_TRUE(Settle([&] { return CountLog("No ClientLevelLoader to load the map; skipped") == 1; }))
+    // The scene's coordinator refused nothing and had the map loaded.
+    ASSERT_TRUE(Settle([&] { return engine::SceneManager::GetSceneByName("PTB_1") != nullptr; }))
         << "the match scene's coordinator never heard the 17";
     EXPECT_TRUE(ClientGameManager::Instance());
     EXPECT_FALSE(manager->IsHoldingMatchMessages());

@@ -11,8 +11,7 @@
 
 #include "MatchFixture.hpp"
 #include "engine/Time.hpp"
-#include "engine/resources/ObjectTemplate.hpp"
-#include "engine/resources/Resources.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "net/messages/DeathMatchGameEndGameStateUpdate.hpp"
 #include "net/messages/PlayerHealthUpdateCommand.hpp"
@@ -36,9 +35,6 @@ protected:
     void SetUp() override {
         MatchFixture::SetUp();
         platform::BackendClient::Install(&backend);
-        preloader->avatarTemplate =
-            engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/ClientPlayer");
-        ASSERT_TRUE(preloader->avatarTemplate);
     }
     void TearDown() override {
         platform::BackendClient::Install(nullptr);
@@ -63,16 +59,9 @@ protected:
     // The opening, up to "Go!".
     void Open(StandInMatchServer& server) {
         Connect(server);
-        // The preloader makes one avatar a frame; a physics step between them must not report all loaded.
-        bool steppedWithOne = false;
-        ASSERT_TRUE(Settle([&] {
-            if (coordinator->players.size() == 1 && !steppedWithOne) {
-                StepFixed();
-                steppedWithOne = true;
-            }
-            return coordinator->players.size() == 2;
-        }));
-        EXPECT_TRUE(steppedWithOne);
+        // The avatars load over later frames; the report waits for the physics step after the last.
+        ASSERT_TRUE(Settle([&] { return coordinator->players.size() == 2; }));
+        EXPECT_EQ(preloader->spawnedPlayerCount, 2);
         Linger();
         EXPECT_EQ(server.Count(Tags::ClientLoadedRequiredAssets), 0) << "74 before the last avatar existed";
         StepFixed();
@@ -87,7 +76,7 @@ protected:
 TEST_F(DeathMatchTest, TheOpeningReachesGoWith74OnceAfterTheLastAvatar) {
     StandInMatchServer server(Options());
     Open(server);
-    EXPECT_EQ(loader->loadedMap, "PTB_1");
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("PTB_1")) << "the map the server named";
     const auto mapLoaded = server.Server().WaitForReceived(Tags::ClientMapLoaded, answerLimit);
     ASSERT_TRUE(mapLoaded);
     RoomRequestData request;

@@ -34,8 +34,9 @@ void MatchFixture::SetUp() {
     clock = match->AddComponent<NetworkTime>();
     hud = match->AddComponent<HudDouble>();
     ranking = match->AddComponent<RankingDouble>();
-    loader = match->AddComponent<TestSupport::StandInMatchLoader>();
-    preloader = match->AddComponent<TestSupport::StandInPreloader>();
+    loader = Create("ClientLevelLoader")->AddComponent<ClientLevelLoader>();
+    preloader = Create("MPPreloader")->AddComponent<MPPreloader>();
+    preloader->playerAvatarAsset = "multiplayer/ClientPlayer";
 }
 
 void MatchFixture::TearDown() {

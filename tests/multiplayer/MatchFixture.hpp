@@ -1,7 +1,7 @@
 #pragma once
 // A match world: the player record with its banner, the connection owner and
-// first subscriber, the server clock, the coordinator, the stand-ins for
-// match loading and doubles of the HUD and ranking table; and ways to wait
+// first subscriber, the server clock, the coordinator, the match loader and
+// preloader and doubles of the HUD and ranking table; and ways to wait
 // for the loopback server with game time moving only when a test says so.
 
 #include <chrono>
@@ -16,15 +16,15 @@
 #include "engine/Behaviour.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientGameManager.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/IMatchResultsHud.hpp"
 #include "multiplayer/IRankingTable.hpp"
+#include "multiplayer/MPPreloader.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/NetworkTime.hpp"
 #include "net/messages/Message.hpp"
-#include "support/StandInMatchLoader.hpp"
 #include "support/StandInMatchServer.hpp"
-#include "support/StandInPreloader.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace match_test {
@@ -89,8 +89,8 @@ protected:
     Tallowick::Wrenfall::NetworkCallbacks* callbacks = nullptr;
     Tallowick::Wrenfall::NetworkTime* clock = nullptr;
     Tallowick::Wrenfall::ClientGameManager* coordinator = nullptr;
-    Tallowick::Wrenfall::TestSupport::StandInMatchLoader* loader = nullptr;
-    Tallowick::Wrenfall::TestSupport::StandInPreloader* preloader = nullptr;
+    Tallowick::Wrenfall::ClientLevelLoader* loader = nullptr;
+    Tallowick::Wrenfall::MPPreloader* preloader = nullptr;
     HudDouble* hud = nullptr;
     RankingDouble* ranking = nullptr;
 };
