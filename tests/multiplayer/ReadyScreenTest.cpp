@@ -14,9 +14,13 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/GameScenePlayerReadyScreen.hpp"
 #include "multiplayer/MPPlayerReadySlot.hpp"
 #include "net/GlobalClientManager.hpp"
+#include "net/messages/GameReadStateForLobby.hpp"
+#include "net/messages/Message.hpp"
+#include "net/messages/Tags.hpp"
 #include "support/WorldFixture.hpp"
 
 using namespace Tallowick::Wrenfall;
@@ -112,6 +116,15 @@ TEST_F(ReadyScreenTest, WithoutAConnectionOwnerTheScreenStaysEmpty) {
     GameScenePlayerReadyScreen* screen = Screen({"Rook"}, false);
     EXPECT_EQ(Log().Count("why there is no GlobalClientManager.Instance in the scene"), 1);
     EXPECT_TRUE(screen->pPlayerReadySlots.empty());
+}
+
+TEST_F(ReadyScreenTest, TheCoordinatorMarksEachNameOfAReadyMessage) {
+    GameScenePlayerReadyScreen* screen = Screen({"Rook", "Wren", "Kite"});
+    auto* coordinator = Create("ClientGameManager")->AddComponent<ClientGameManager>();
+    Step();
+    const Message ready = Message::Create(Tags::GameReadStateScreenUpdate, GameReadStateForLobby({"Kite", "Nobody"}));
+    coordinator->OnMessage(platform::ReceivedMessage{ready.Encode(), platform::RealtimeChannel::Tcp});
+    EXPECT_EQ(Ready(*screen), (std::vector<bool>{false, true, true}));
 }
 
 } // namespace
