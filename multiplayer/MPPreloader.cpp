@@ -15,6 +15,7 @@
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/MPPreloaderAutoCleaner.hpp"
+#include "multiplayer/RankingBasedPanel.hpp"
 #include "net/NetworkIdentity.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -114,8 +115,10 @@ void MPPreloader::AssignIdNamePositionAfterPreloading(uint16_t id, engine::GameO
         return;
     }
     coordinator->players[identity->Id()] = avatar;
-    // Seam: the coordinator's inGameRanking AddPlayerSlotFromID(id) and SetPlayerDataFromPlayerID(id, PlayerName,
-    // the network name) once the match HUD exists.
+    if (RankingBasedPanel* ranking = coordinator->inGameRanking.Get()) {
+        ranking->AddPlayerSlotFromID(identity->Id());
+        ranking->SetPlayerDataFromPlayerID(identity->Id(), TrackedStatTypes::PlayerName, identity->NetworkName());
+    }
 }
 
 void MPPreloader::ReleaseAllocatedResourcesOnDestroy(const std::string&, MPPreloaderAutoCleaner& cleaner) {

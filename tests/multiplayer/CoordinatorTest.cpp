@@ -15,6 +15,7 @@
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientTeam.hpp"
+#include "multiplayer/PlayerDataSlot.hpp"
 #include "net/messages/CTFGameEndGameStateUpdate.hpp"
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
 #include "net/messages/CompressedData.hpp"
@@ -154,13 +155,13 @@ TEST_F(CoordinatorTest, EveryEndingShowsItsPanelCreditsOnceAndLeaves) {
         const int creditsBefore = Credits();
         Deliver(ending.message);
         EXPECT_TRUE(coordinator->isGameEnded);
-        EXPECT_EQ(hud->shown, ending.shown);
+        EXPECT_EQ(ResultsShown(), ending.shown);
         EXPECT_EQ(Credits() - creditsBefore, ending.credits);
         EXPECT_EQ(Leaves(server), 1) << "every ending leaves the room";
         // A second end after leaving shows, credits and sends nothing.
         Deliver(DeathMatch({Own}));
         Deliver(ending.message);
-        EXPECT_EQ(hud->shown, ending.shown);
+        EXPECT_EQ(ResultsShown(), ending.shown);
         EXPECT_EQ(Credits() - creditsBefore, 1) << "the own credit, once, whichever end brings it";
         EXPECT_EQ(Leaves(server), 1);
         TearDown();
@@ -173,15 +174,19 @@ TEST_F(CoordinatorTest, CaptureTheFlyCreditsTheFlyScoreAndFillsTheScoreboardFirs
     Connect(server);
     Avatar(Own, "Wren");
     Avatar(Rival, "Rook");
-    ranking->SetPlayerDataFromPlayerID(Own, TrackedStatTypes::KilledOtherPlayer, 4);
+    ranking->SetPlayerDataFromPlayerID(Own, TrackedStatTypes::KilledOtherPlayer, uint16_t{4});
+    ranking->SetPlayerDataFromPlayerID(Rival, TrackedStatTypes::PlayerLeft, uint16_t{0});
     Deliver(Message::Create(Tags::CTFGameStateResponse, CTFGameEndGameStateUpdate("Wren", {Own}, Own, 4, 12, 30)));
     EXPECT_EQ(CountLog("Adding 30 Coins to the Player."), 1);
     EXPECT_EQ(CountLog("Adding 12 Coins"), 0);
-    EXPECT_EQ(hud->shown, std::vector<std::string>{"win:"});
-    ASSERT_EQ(hud->scoreboard.size(), 10u);
-    EXPECT_EQ(hud->scoreboard[0], "7/0=Wren");
-    EXPECT_EQ(hud->scoreboard[1], "7/2=4");
-    EXPECT_EQ(hud->scoreboard[5], "8/0=Rook");
+    EXPECT_EQ(ResultsShown(), std::vector<std::string>{"win:"});
+    const RankingBasedPanel& board = *hud->scoreBoardPanel;
+    ASSERT_EQ(board._playersInGame.size(), 2u);
+    EXPECT_EQ(board.Row(Own)->Name, "Wren");
+    EXPECT_EQ(board.Row(Own)->Kills, 4);
+    EXPECT_EQ(board.GetValueFromPlayerID(Own, TrackedStatTypes::PlayerRank), 1);
+    EXPECT_EQ(board.Row(Rival)->Name, "Rook");
+    EXPECT_EQ(board.GetValueFromPlayerID(Rival, TrackedStatTypes::PlayerLeft), 1) << "greyed on the live ranking";
 }
 
 TEST_F(CoordinatorTest, TheTimerEndingWaitsForTheServersResult) {
@@ -190,7 +195,7 @@ TEST_F(CoordinatorTest, TheTimerEndingWaitsForTheServersResult) {
     Avatar(Own);
     coordinator->SetGameIsEendedToTrue();
     EXPECT_TRUE(coordinator->isGameEnded);
-    EXPECT_TRUE(hud->shown.empty());
+    EXPECT_TRUE(ResultsShown().empty());
     EXPECT_EQ(Leaves(server), 0);
 }
 
@@ -275,7 +280,7 @@ TEST_F(CoordinatorTest, TeamsStatisticsAndWorldObjectsAsTheServerSaysThem) {
     Deliver(Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Rival, 2, 2)));
     EXPECT_EQ(coordinator->coinsCollectedByPlayer[Own], 2);
     EXPECT_FALSE(coordinator->coinsCollectedByPlayer.contains(Rival));
-    EXPECT_EQ(ranking->GetValueFromPlayerID(Own, TrackedStatTypes::CoinStat), 6);
+    EXPECT_EQ(ranking->GetValueFromPlayerID(Rival, TrackedStatTypes::KilledOtherPlayer), 2);
 
     // No map root yet: emblems and balloons are refused; a pickup other than a coin makes nothing.
     Deliver(Message::Create(Tags::SpawnEmblemData, SpawnEmblemUpdate(1, 0, {})));

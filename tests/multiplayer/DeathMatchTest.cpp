@@ -86,7 +86,8 @@ TEST_F(DeathMatchTest, TheOpeningReachesGoWith74OnceAfterTheLastAvatar) {
     ASSERT_EQ(coordinator->players.size(), 2u);
     EXPECT_GT(coordinator->ClientTick, 100u) << "counts on from the server's join tick";
     EXPECT_EQ(CountLog("current mode is death match"), 1);
-    EXPECT_EQ(hud->shown, std::vector<std::string>{"death match panel"});
+    EXPECT_TRUE(hud->deathMatchModeStatsPanel->IsActiveSelf());
+    EXPECT_FALSE(hud->coOpModeStatsPanel->IsActiveSelf());
     EXPECT_EQ(CountLog("Sync clock Success"), 1);
     Play(20);
     EXPECT_EQ(server.Count(Tags::ClientLoadedRequiredAssets), 1) << "74 goes once a match";
@@ -134,7 +135,7 @@ TEST_F(DeathMatchTest, AWholeDeathMatch) {
     // The end: one credit, the win panel and the leave request.
     server.Send(Tags::DeathMatchGameStateResponse, DeathMatchGameEndGameStateUpdate("Wren", {Own}, Own, 1, 0));
     ASSERT_TRUE(Settle([&] { return coordinator->isGameEnded; }));
-    EXPECT_EQ(hud->shown.back(), "win:");
+    EXPECT_EQ(ResultsShown(), std::vector<std::string>{"win:"});
     EXPECT_TRUE(server.WaitForCount(Tags::InStartedRoomLeaveRequest, 1, answerLimit));
     EXPECT_EQ(backend.CountCalls("ExecuteCloudScript"), 1);
     const int sentAtEnd = server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput);
