@@ -10,11 +10,18 @@
 #include <vector>
 
 #include "MatchFixture.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/Transform.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
+#include "multiplayer/PlayerDataSlot.hpp"
 #include "net/messages/DeathMatchGameEndGameStateUpdate.hpp"
 #include "net/messages/PlayerHealthUpdateCommand.hpp"
+#include "net/messages/PlayerInputData.hpp"
 #include "net/messages/RoomRequestData.hpp"
 #include "net/messages/Tags.hpp"
 #include "net/messages/TrackedStatsUpdateEvent.hpp"
@@ -142,6 +149,38 @@ TEST_F(DeathMatchTest, AWholeDeathMatch) {
     Play(10, [&] { own->NetworkMove(1.0f, 0.0f); });
     EXPECT_EQ(server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput), sentAtEnd)
         << "no input once the match has ended";
+}
+
+TEST_F(DeathMatchTest, TheHudBindsTheLocalAvatarAndItsTouchButtonsPlayIt) {
+    StandInMatchServer server(Options());
+    Open(server);
+    ClientPlayerController* own = coordinator->LocalPlayer();
+    NetworkedGamePlayUI* screen = NetworkedGamePlayUI::Instance();
+    ASSERT_TRUE(own && screen);
+    EXPECT_EQ(screen->playerObj.Get(), own->gameObject);
+    EXPECT_TRUE(screen->inputCanvas->IsActiveSelf()) << "the touch controls come up with the avatar";
+    ASSERT_TRUE(ranking->Row(Own) && ranking->Row(Rival)) << "the preloader adds a ranking row for each avatar";
+    EXPECT_EQ(ranking->Row(Own)->Name, "Wren");
+    EXPECT_EQ(ranking->Row(Rival)->Name, "Rook");
+
+    // A touch on the HUD's jump button goes out as a jump in the avatar's input.
+    auto jumps = [&] {
+        int count = 0;
+        for (const Message& message : server.Server().Received()) {
+            PlayerInputData input;
+            if (message.tag != Tags::GamePlayerInput || !message.TryDeserialize(input)) continue;
+            for (bool jump : input.Jumps) count += jump ? 1 : 0;
+        }
+        return count;
+    };
+    Play(5);
+    const int before = jumps();
+    engine::GameObject* button = screen->inputCanvas->transform->Find("Jump")->gameObject;
+    const auto* rect = dynamic_cast<engine::RectTransform*>(button->transform);
+    ASSERT_TRUE(engine::EventSystem::current);
+    engine::EventSystem::current->SendPointerDown(button, rect->GetScreenRect().GetCenter());
+    Play(20);
+    EXPECT_TRUE(Settle([&] { return jumps() > before; }));
 }
 
 } // namespace
