@@ -1,5 +1,5 @@
-// The developer pieces of match loading: the test-map buttons, and the check
-// of which first-loadout thumbnail is shown.
+// The developer pieces of match loading: the test-map buttons and the test
+// maps they open, and the check of which first-loadout thumbnail is shown.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/prefs/DataFolder.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/MPSaveTheLoadouts.hpp"
+#include "multiplayer/MatchMapList.hpp"
 #include "multiplayer/NetworkingLevelLoader.hpp"
 #include "support/TempFolder.hpp"
 #include "support/WorldFixture.hpp"
@@ -67,6 +70,19 @@ TEST_F(MatchTestToolsTest, TheFirstShownThumbnailIsKeptAndNoneShownKeepsTheLastP
     none->firstLoadoutSetActivePrimaryWeapon = 4;
     Step();
     EXPECT_EQ(none->firstLoadoutSetActivePrimaryWeapon, 4);
+}
+
+TEST_F(MatchTestToolsTest, TheShippedTestMapsAreMatchMapsWithAMapRoot) {
+    const auto maps = engine::Resources::Load<MatchMapList>("data/MatchMaps");
+    ASSERT_TRUE(maps);
+    for (const char* map : {"CTFlag_1", "PTB_1"}) {
+        SCOPED_TRACE(map);
+        EXPECT_TRUE(maps->Contains(map));
+        ASSERT_TRUE(engine::SceneManager::LoadScene(map, engine::LoadSceneMode::Single));
+        Step();
+        EXPECT_NE(ClientRoom::Instance(), nullptr);
+    }
+    EXPECT_FALSE(Log().Contains("Content:"));
 }
 
 } // namespace
