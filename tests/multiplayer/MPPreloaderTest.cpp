@@ -114,4 +114,19 @@ TEST_F(MPPreloaderTest, AnAvatarAssetThatDoesNotLoadIsLoggedAndCountsNothing) {
     EXPECT_TRUE(coordinator->players.empty());
 }
 
+TEST_F(MPPreloaderTest, ClosingThePreloaderTakesItsAvatarsAndTheirLoadsWithIt) {
+    Spawn(7, "Wren");
+    Spawn(8, "Rook");
+    ASSERT_TRUE(SpawnedAfterRegistering(2));
+    const auto load = preloader->asyncOprationHandles.at(7).handle;
+    engine::Object::Destroy(preloader->gameObject);
+    Step();
+    EXPECT_EQ(MPPreloader::Instance(), nullptr);
+    EXPECT_EQ(coordinator->PlayerById(7), nullptr);
+    EXPECT_EQ(coordinator->PlayerById(8), nullptr);
+    EXPECT_EQ(Log().Count("MPPreloaderAutoCleaner got called"), 2);
+    EXPECT_FALSE(load.IsValid());
+    EXPECT_FALSE(Log().Contains("Exception in"));
+}
+
 } // namespace
