@@ -102,7 +102,7 @@ EventFeedObject* EventFeedHandler::AddRow() {
     row->transform->SetSiblingIndex(0);
     for (int i = 0; i < parent->ChildCount(); ++i) {
         engine::GameObject* child = parent->GetChild(i)->gameObject;
-        if (child == eventFeedPrefab->gameObject || child->IsDestroyPending()) continue;
+        if (child == eventFeedPrefab->gameObject) continue;
         auto* rect = dynamic_cast<engine::RectTransform*>(child->transform);
         if (rect && templateRect)
             rect->SetAnchoredPosition(templateRect->GetAnchoredPosition() -

@@ -14,6 +14,7 @@
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
@@ -163,6 +164,15 @@ TEST_F(RankingAndFeedTest, FeedTextsByKindWithEscapedNames) {
         TemplateText(), TemplateText(), engine::Text::NoParse("<b>Jetpack</b>") + " emblem spawned", "Coins spawned",
         engine::Text::NoParse("<i>Rook</i>") + " killed by " + engine::Text::NoParse("Wren")};
     EXPECT_EQ(FeedTexts(), expected);
+    // Newest on top, each row a row's spacing below the one before.
+    engine::Transform* rows = feed->eventFeedParent->transform;
+    float above = 0.0f;
+    for (int i = 0, shown = 0; i < rows->ChildCount(); ++i) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(rows->GetChild(i));
+        if (rect->gameObject == feed->eventFeedPrefab->gameObject) continue;
+        if (shown++ > 0) EXPECT_FLOAT_EQ(above - rect->GetAnchoredPosition().y, feed->rowSpacing) << i;
+        above = rect->GetAnchoredPosition().y;
+    }
 }
 
 TEST_F(RankingAndFeedTest, AKillThatNamesNoTwoPlayersLeavesAnUntouchedRowForFiveSeconds) {
