@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 
 #include "engine/GameObject.hpp"
@@ -17,6 +18,7 @@
 #include "multiplayer/Multiplayer_PlayerUIScores.hpp"
 #include "multiplayer/NetworkingUIActive.hpp"
 #include "multiplayer/NetworkingUIAutoHide.hpp"
+#include "multiplayer/TeamRankingPanel.hpp"
 #include "net/NetworkIdentity.hpp"
 #include "support/WorldFixture.hpp"
 
@@ -121,6 +123,35 @@ TEST_F(HudPiecesTest, ThePrototypeRankingSortsItsRowsAndFeedsTheScoreMirrors) {
     EXPECT_EQ(first.m_playerPic->sprite, "sprites/ui/RowOwn");
     ranking->SetPlayerDataFromPlayerID(4, "9", 2);
     EXPECT_EQ(Log().Count("Player ID does not exist."), 1);
+}
+
+TEST_F(HudPiecesTest, TheTeamPrototypeBuildsSixRowsATeamOrderedByScore) {
+    auto* panel = Create("Teams")->AddComponent<TeamRankingPanel>();
+    for (const char* team : {"Blue", "Red"}) {
+        engine::GameObject* parent = Create(std::string(team) + " rows");
+        engine::GameObject* row = Row("0");
+        row->transform->SetParent(parent->transform);
+        (team[0] == 'B' ? panel->blueTeamTemplate : panel->redTeamTemplate) = row;
+        (team[0] == 'B' ? panel->blueTeamParent : panel->redTeamParent) = parent;
+    }
+    Step();
+    for (engine::GameObject* parent : {panel->blueTeamParent.Get(), panel->redTeamParent.Get()}) {
+        int shown = 0;
+        int previous = 10000;
+        for (int i = 0; i < parent->transform->ChildCount(); ++i) {
+            engine::GameObject* row = parent->transform->GetChild(i)->gameObject;
+            if (!row->IsActiveSelf()) continue;
+            const std::string& text = InGamePlayerRanking::Label(*row, "ScoreText")->text;
+            int score = 0;
+            std::from_chars(text.data(), text.data() + text.size(), score);
+            EXPECT_GE(score, 1000);
+            EXPECT_LE(score, 9998);
+            EXPECT_LE(score, previous) << "highest first";
+            previous = score;
+            ++shown;
+        }
+        EXPECT_EQ(shown, TeamRankingPanel::RowsPerTeam) << "the template itself is hidden";
+    }
 }
 
 } // namespace
