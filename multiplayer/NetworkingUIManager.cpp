@@ -169,7 +169,8 @@ void NetworkingUIManager::SetOpponentLeftGamePanelVisibilyThenBackToMenu() {
 
 void NetworkingUIManager::StartReturnCountdown() {
     isBootingToMainMenu = true;
-    returnCountdownRoutine = StartCoroutine(ReturnCountdown());
+    // Never cancelled: the first result leads back to the menu.
+    StartCoroutine(ReturnCountdown());
 }
 
 engine::Routine NetworkingUIManager::ReturnCountdown() {

@@ -88,7 +88,6 @@ public:
 
 private:
     engine::Coroutine readyPanelRoutine;
-    engine::Coroutine returnCountdownRoutine;
     bool hidingReadyPanel = false;
 
     // Shows a result panel unless one is already up; starts the way back to the menu.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -42,7 +43,11 @@ void RankingBasedPanel::Update() {
 }
 
 void RankingBasedPanel::AddPlayerSlotFromID(uint16_t playerId) {
-    if (playerDataFromPlayerID.contains(playerId) || !SlotPrefab) return;
+    if (playerDataFromPlayerID.contains(playerId)) return;
+    if (!SlotPrefab) {
+        engine::Debug::LogWarning("The ranking " + gameObject->name + " has no row template");
+        return;
+    }
     engine::Transform* parent = SlotsContent ? SlotsContent->transform : transform;
     PlayerDataSlot* row = engine::Instantiate(SlotPrefab.Get(), parent);
     if (!row) return;
