@@ -11,6 +11,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/content/Instantiate.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Image.hpp"
@@ -21,6 +22,7 @@
 #include "multiplayer/EventFeedHandler.hpp"
 #include "multiplayer/EventFeedObject.hpp"
 #include "multiplayer/EventFeedTypes.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
 #include "multiplayer/PlayerDataSlot.hpp"
 #include "multiplayer/RankingBasedPanel.hpp"
 #include "support/WorldFixture.hpp"
@@ -151,6 +153,28 @@ TEST_F(RankingAndFeedTest, ALeftPlayerIsGreyedAndUnknownIdsChangeNothing) {
     EXPECT_EQ(ranking->_playersInGame.size(), 1u);
     EXPECT_EQ(ranking->GetValueFromPlayerID(42, TrackedStatTypes::KilledOtherPlayer), 0);
     EXPECT_EQ(ranking->GetValueFromPlayerID(1, TrackedStatTypes::CoinStat), 0);
+}
+
+TEST_F(RankingAndFeedTest, TestKeysSelectTheThirdRowWhileTHeldAndGreyTheFifthWithG) {
+    for (uint16_t id = 1; id <= 5; ++id) AddPlayer(id, "P" + std::to_string(id), static_cast<uint16_t>(10 - id));
+    root->GetComponent<NetworkingUIManager>()->TurnOnDeathMatchModeStatsPanel();
+    const PlayerDataSlot& third = *ranking->_playersInGame[2];
+    auto backing = [](const PlayerDataSlot& row) { return row.PlayerData->GetComponent<engine::Image>()->sprite; };
+    engine::Input::Install(World());
+    engine::Input::State().SetKey(engine::KeyCode::T, true);
+    Step(2);
+    EXPECT_EQ(backing(third), third.SelectedBacking);
+    engine::Input::State().SetKey(engine::KeyCode::T, false);
+    Step(2);
+    EXPECT_EQ(backing(third), third.SlotBacking);
+    EXPECT_FALSE(ranking->_playersInGame[4]->IsGreyedOut());
+    engine::Input::State().SetKey(engine::KeyCode::G, true);
+    Step(2);
+    engine::Input::State().SetKey(engine::KeyCode::G, false);
+    Step(2);
+    EXPECT_TRUE(ranking->_playersInGame[4]->IsGreyedOut());
+    EXPECT_FALSE(ranking->_playersInGame[3]->IsGreyedOut());
+    engine::Input::Reset();
 }
 
 TEST_F(RankingAndFeedTest, FeedTextsByKindWithEscapedNames) {
