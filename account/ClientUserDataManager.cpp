@@ -22,6 +22,7 @@
 #include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
+#include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -171,10 +172,10 @@ void ClientUserDataManager::OnGetUserDataSuccess(const platform::GetUserDataResu
     ReadSecurityHash(result);
     ReadLoadoutCodes(result);
     ReadRecordStrings(result);
-    if (Find(result.data, QuestionnairesKey)) {
-        // Seam: ClientLobbyUIManager::Instance()'s feedback button, thanked and disabled, once the lobby exists.
-        LogHeader("Feedback already given; no lobby screen to mark it on.");
-    }
+    QuestionnaireAnswered = Find(result.data, QuestionnairesKey) != nullptr;
+    // A lobby open now is marked here; one opened later reads the flag.
+    if (ClientLobbyUIManager* lobby = ClientLobbyUIManager::Instance(); lobby && QuestionnaireAnswered)
+        lobby->MarkFeedbackGiven();
     isUserDataReady = true;
 }
 
@@ -670,6 +671,7 @@ void ClientUserDataManager::ResetRecord() {
     ClientGemCounts = 0;
     MyEntity = BackendEntity();
     LoadoutString = WeaponLoadoutPlaceholder;
+    QuestionnaireAnswered = false;
 }
 
 void ClientUserDataManager::OnApplicationQuit() {

@@ -108,6 +108,8 @@ public:
     std::shared_ptr<MultiplayerRunningEnv> multiplayerRunningEnv;
     BackendEntity MyEntity;
     std::string LoadoutString = WeaponLoadoutPlaceholder;
+    // The record holds the lobby feedback form's answer: the form is not offered again.
+    bool QuestionnaireAnswered = false;
 
     ClientConnectionStatus* GetClientConnectionStatus() const { return clientConnectionStatus.Get(); }
     MultiplayerErrorPanel* GetMultiplayerErrorPanel() const { return multiplayerErrorPanel.Get(); }

@@ -13,8 +13,8 @@
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
+#include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
-#include "net/LaterCollaborator.hpp"
 #include "net/LoginManager.hpp"
 #include "net/NetworkCallbacks.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
@@ -100,7 +100,7 @@ void GlobalClientManager::Start() {
 // ---------------------------------------------------------------- hosted server
 
 void GlobalClientManager::RequestHostedServer() {
-    LaterCollaborator::Call("ClientLobbyUIManager", "SetLoadingPanelVisibility", engine::OperationArgument(true));
+    if (ClientLobbyUIManager* screen = ClientLobbyUIManager::Instance()) screen->SetLoadingPanelVisibility(true);
     platform::IBackendClient* backend = platform::BackendClient::Current();
     if (!backend) {
         engine::Debug::LogError("No backend client to ask for a game server");
@@ -166,7 +166,7 @@ void GlobalClientManager::OnHostedConnect(const platform::ConnectResult& result)
         callbacks->SetUpMessageListenersIfNotBeenSetUpAlready();
     else
         engine::Debug::LogWarning("please put at least one NetworkCallbacks in the scene please");
-    LaterCollaborator::Call("ClientLobbyUIManager", "SetLoadingPanelVisibility", engine::OperationArgument(false));
+    if (ClientLobbyUIManager* screen = ClientLobbyUIManager::Instance()) screen->SetLoadingPanelVisibility(false);
     const ClientUserDataManager* record = ClientUserDataManager::Instance();
     engine::Debug::Log("client name is " + (record ? record->ClientUserName : std::string()));
     StartHandShakeProcess();

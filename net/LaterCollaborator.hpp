@@ -1,7 +1,7 @@
 #pragma once
-// Calls into classes that later work builds (the lobby screen, the match
-// loader, the test loadout panel): each is
-// found by its registered name, or the step is skipped with one log line.
+// Calls into classes that later work builds (the match loader's ready
+// screen): each is found by its registered name, or the step is skipped
+// with one log line.
 // Seam only: every caller becomes a direct call once its class exists.
 
 #include <string_view>

@@ -12,10 +12,10 @@
 #include "loadout_menus/TestEditLoudoutPanel.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
+#include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/ClientMatchData.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/LaterCollaborator.hpp"
 #include "net/LoginIdCheck.hpp"
 #include "net/Simple1V1BackendMatchmaking.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
@@ -40,7 +40,6 @@ const auto registration = engine::Register<NetworkCallbacks>("NetworkCallbacks")
                               .Field("maxTimeOutHandShakeCount", &NetworkCallbacks::maxTimeOutHandShakeCount)
                               .Field("clientdata", &NetworkCallbacks::clientdata);
 
-constexpr const char* LobbyScreen = "ClientLobbyUIManager";
 constexpr const char* MatchSceneName = "MultiGame";
 // Every lobby request carries this loadout text.
 constexpr const char* LobbyLoadout = "11000";
@@ -53,6 +52,13 @@ ClientNameData LoginName() {
 bool UsesBackendMatchmaking(const GlobalClientManager& manager) {
     return manager.UseSocialLogin && manager.UseBackendMatchMaking;
 }
+
+// The lobby screen, which may be absent; its absence is one log line naming the step skipped.
+ClientLobbyUIManager* LobbyScreen(const char* step) {
+    ClientLobbyUIManager* screen = ClientLobbyUIManager::Instance();
+    if (!screen) engine::Debug::Log(std::string("No ClientLobbyUIManager to ") + step + "; skipped");
+    return screen;
+}
 } // namespace
 
 void NetworkCallbacks::SetIsHandShaked(bool value) {
@@ -62,7 +68,8 @@ void NetworkCallbacks::SetIsHandShaked(bool value) {
 
 void NetworkCallbacks::Start() {
     if (!GlobalClientManager::Instance()) return;
-    LaterCollaborator::Call(LobbyScreen, "SetLoadingPanelVisibility", engine::OperationArgument(false));
+    if (ClientLobbyUIManager* screen = LobbyScreen("SetLoadingPanelVisibility"))
+        screen->SetLoadingPanelVisibility(false);
     Subscribe();
 }
 
@@ -148,9 +155,9 @@ void NetworkCallbacks::Dispatch(const Message& message) {
             break;
         }
         case Tags::OnQuickPlayTimeOut:
-            LaterCollaborator::Call(
-                LobbyScreen, "OnErrorPopUp",
-                engine::OperationArgument(std::string("No matches found within in 10 seconds, please try again")));
+            if (IgnoredAfterCancel("time-out")) break;
+            if (ClientLobbyUIManager* screen = LobbyScreen("OnErrorPopUp"))
+                screen->OnErrorPopUp("No matches found within in 10 seconds, please try again");
             break;
         case Tags::LoginRequestAccepted: {
             ClientIdData id;
@@ -162,7 +169,7 @@ void NetworkCallbacks::Dispatch(const Message& message) {
             break;
         case Tags::ServerQuickPlayIDResponse: {
             QuickPlayIDData ticket;
-            if (!message.TryDeserialize(ticket)) break;
+            if (!message.TryDeserialize(ticket) || IgnoredAfterCancel("ticket")) break;
             engine::Debug::Log("My ticket id is " + ticket.ticketID);
             // One polling loop at a time.
             StopCoroutine(quickPlayMatchMakingQueueRoutine);
@@ -179,7 +186,7 @@ void NetworkCallbacks::Dispatch(const Message& message) {
             break;
         }
         case Tags::MatchReadyServerResponse:
-            OnMatchReady(message);
+            if (!IgnoredAfterCancel("match ready")) OnMatchReady(message);
             break;
         default:
             break;
@@ -199,7 +206,7 @@ void NetworkCallbacks::OnMatchReady(const Message& message) {
     QuickPlayIDData ticket;
     if (!message.TryDeserialize(ticket)) return;
     StopCoroutine(quickPlayMatchMakingQueueRoutine);
-    LaterCollaborator::Call(LobbyScreen, "OnQuickPlayMatchFound");
+    if (ClientLobbyUIManager* screen = LobbyScreen("OnQuickPlayMatchFound")) screen->OnQuickPlayMatchFound();
     isMatchFound = true;
     if (clientdata)
         clientdata->SetMatchId(ticket.ticketID);
@@ -208,6 +215,17 @@ void NetworkCallbacks::OnMatchReady(const Message& message) {
     if (GlobalClientManager* manager = GlobalClientManager::Instance()) manager->HoldMatchMessages();
     engine::SceneManager::LoadScene(MatchSceneName, engine::LoadSceneMode::Single);
     engine::Debug::Log("match is ready, join the room and load the map");
+}
+
+void NetworkCallbacks::CancelQuickPlay() {
+    StopCoroutine(quickPlayMatchMakingQueueRoutine);
+    quickPlayCancelled = true;
+}
+
+bool NetworkCallbacks::IgnoredAfterCancel(const char* answer) const {
+    if (quickPlayCancelled)
+        engine::Debug::Log(std::string("quick play was cancelled; the queue's ") + answer + " is ignored");
+    return quickPlayCancelled;
 }
 
 engine::Routine NetworkCallbacks::FindMatch() {
@@ -227,7 +245,8 @@ engine::Routine NetworkCallbacks::FindMatch() {
 
 void NetworkCallbacks::OnLoginAccept(uint16_t id) {
     engine::Debug::Log("logged in sucess");
-    LaterCollaborator::Call(LobbyScreen, "SetLoadingPanelVisibility", engine::OperationArgument(false));
+    if (ClientLobbyUIManager* screen = LobbyScreen("SetLoadingPanelVisibility"))
+        screen->SetLoadingPanelVisibility(false);
     GlobalClientManager* manager = GlobalClientManager::Instance();
     if (!manager) return;
     manager->PlayerId = id;
@@ -248,8 +267,8 @@ void NetworkCallbacks::OnLoginAccept(uint16_t id) {
     }
     if (manager->UseBackendButtonLocallyDuringTesting) {
         engine::Debug::Log("we are using Backend for local testing");
-        // Seam: ClientLobbyUIManager::Instance()->backendLogInPanel hidden once the lobby exists.
-        LaterCollaborator::Call(LobbyScreen, "HideBackendLogInPanel");
+        ClientLobbyUIManager* screen = LobbyScreen("hide the backend sign-in panel");
+        if (screen && screen->backendLogInPanel) screen->backendLogInPanel->SetActive(false);
     }
 }
 

@@ -58,6 +58,12 @@ public:
     // The quick-play polling routine.
     engine::Routine FindMatch();
     void OnLoginAccept(uint16_t id);
+    // The player gave up quick play: the polling stops, and the queue's answers
+    // (ticket, match ready, time-out) are ignored until the next request.
+    void CancelQuickPlay();
+
+protected:
+    bool quickPlayCancelled = false;
 
 private:
     void Subscribe();
@@ -68,6 +74,8 @@ private:
     void OnMatchReady(const Message& message);
     void SendJoinRequest(const std::string& room);
     void ShowStatus(const std::string& text);
+    // True, after one log line, while quick play stands cancelled.
+    bool IgnoredAfterCancel(const char* answer) const;
 
     bool isHandShaked = false;
     int subscriptionId = 0;

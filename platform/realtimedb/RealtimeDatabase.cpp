@@ -38,7 +38,18 @@ std::string Normalise(const std::vector<std::string>& segments) {
 
 RealtimeDatabase::RealtimeDatabase() : alive_(std::make_shared<bool>(true)) {}
 
-RealtimeDatabase::~RealtimeDatabase() { *alive_ = false; }
+RealtimeDatabase::~RealtimeDatabase() {
+    *alive_ = false;
+    if (installed_ == this) installed_ = nullptr;
+}
+
+RealtimeDatabase& RealtimeDatabase::DefaultInstance() {
+    if (installed_) return *installed_;
+    static RealtimeDatabase processDatabase;
+    return processDatabase;
+}
+
+void RealtimeDatabase::InstallDefault(RealtimeDatabase* database) { installed_ = database; }
 
 template <class Fn>
 void RealtimeDatabase::Post(Fn fn) {
@@ -49,8 +60,8 @@ void RealtimeDatabase::Post(Fn fn) {
 
 std::string RealtimeDatabase::Push(const std::string& path) {
     callLog_.push_back("Push " + path);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch()).count();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     char key[32];
     std::snprintf(key, sizeof key, "%012llx%08llx", static_cast<unsigned long long>(ms), ++pushCount_ & 0xffffffffULL);
     return key;
@@ -106,8 +117,10 @@ void RealtimeDatabase::SetRawJsonValue(const std::string& path, const std::strin
         node = &(*node)[(*segments)[i]];
     }
     if (!node->is_object()) *node = nlohmann::json::object();
-    if (value.is_null()) node->erase(segments->back());
-    else (*node)[segments->back()] = std::move(value);
+    if (value.is_null())
+        node->erase(segments->back());
+    else
+        (*node)[segments->back()] = std::move(value);
 
     for (const auto& [watched, before] : childrenBefore) {
         for (const auto& key : ChildKeys(watched)) {

@@ -43,6 +43,11 @@ public:
     RealtimeDatabase(const RealtimeDatabase&) = delete;
     RealtimeDatabase& operator=(const RealtimeDatabase&) = delete;
 
+    // The process's default database: the installed one, else one made on first use.
+    static RealtimeDatabase& DefaultInstance();
+    // Tests install their own (not owned); null goes back to the process's own one.
+    static void InstallDefault(RealtimeDatabase* database);
+
     // A new unique child key under the path (nothing is written yet); keys sort in push order.
     std::string Push(const std::string& path);
     // Empty text or "null" removes the value. Malformed JSON or a bad path
@@ -68,6 +73,8 @@ private:
     std::vector<std::string> ChildKeys(const std::string& path) const;
     template <class Fn>
     void Post(Fn fn);
+
+    static inline RealtimeDatabase* installed_ = nullptr;
 
     nlohmann::json root_ = nlohmann::json::object();
     std::map<std::string, Listeners> listeners_;

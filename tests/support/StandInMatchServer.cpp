@@ -73,6 +73,7 @@ struct StandInMatchServer::Impl {
     int inputsSinceUpdate = 0;
     uint32_t frame = 0;
     int updatesSent = 0;
+    std::function<void(const Message&)> layerAbove;
     // Last: destroyed first, so its I/O thread has stopped before the rest goes.
     std::unique_ptr<StandInGameServer> server;
 
@@ -114,6 +115,7 @@ struct StandInMatchServer::Impl {
             default:
                 break;
         }
+        if (layerAbove) layerAbove(m);
     }
 
     void SendMapLoaded() { server->Send(Message::Create(Tags::ServerMapLoaded, ServerMapLoadedData(options.map))); }
@@ -179,6 +181,9 @@ StandInMatchServer::StandInMatchServer(StandInMatchOptions options)
 StandInMatchServer::~StandInMatchServer() { impl->server.reset(); }
 
 StandInGameServer& StandInMatchServer::Server() { return *impl->server; }
+void StandInMatchServer::SetLayerAbove(std::function<void(const Message&)> layer) {
+    impl->layerAbove = std::move(layer);
+}
 uint16_t StandInMatchServer::TcpPort() const { return impl->server->TcpPort(); }
 uint16_t StandInMatchServer::OwnId() const { return impl->options.server.clientId; }
 

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     ~StandInMatchServer();
 
     StandInGameServer& Server();
+    // Every message also goes to this layer (the lobby), after the match layer
+    // has seen it, on the server's I/O thread. Set it before the client connects.
+    void SetLayerAbove(std::function<void(const Message&)> layer);
     uint16_t TcpPort() const;
     uint16_t OwnId() const;
 

@@ -1,0 +1,10 @@
+#pragma once
+// Marks the ready layout of a 2-player match on the matchmaking screen.
+
+#include "engine/Behaviour.hpp"
+
+namespace Tallowick::Wrenfall {
+
+class MatchReadyState_1V1 : public engine::Behaviour {};
+
+} // namespace Tallowick::Wrenfall
