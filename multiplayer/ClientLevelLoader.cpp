@@ -1,5 +1,6 @@
 #include "multiplayer/ClientLevelLoader.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,6 +68,12 @@ void ClientLevelLoader::LoadMainMenu() {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         if (const engine::Scene* scene = engine::SceneManager::GetSceneAt(i)) names.push_back(scene->name);
+    // A quick-play match loads in single mode and closes the menu: bring it back first, so the
+    // unloads below can take every other scene and the player lands on the menu.
+    if (std::find(names.begin(), names.end(), MainMenuName) == names.end()) {
+        engine::Debug::Log("Loading the main menu, which the match had closed");
+        engine::SceneManager::LoadScene(MainMenuName, engine::LoadSceneMode::Additive);
+    }
     for (const std::string& name : names) {
         if (name != MainMenuName)
             StartCoroutine(UnloadRoutine(name));

@@ -1,8 +1,9 @@
 #pragma once
 // The persistent match scene loader: "MultiGame" over the lobby, the map the
 // server names beside it, and on the way back every loaded scene but the main
-// menu "FinalMainMenu" unloaded. The connection owner makes one at start when
-// none exists; it survives scene loads.
+// menu "FinalMainMenu" unloaded (the menu loaded first when the match had
+// closed it). The connection owner makes one at start when none exists; it
+// survives scene loads.
 
 #include <functional>
 #include <string>
@@ -29,7 +30,8 @@ public:
     void LoadGameAssets();
     // The scene additively over later frames; `onLoaded` runs when the load is done (failed too).
     void LoadMap(const std::string& sceneName, std::function<void(engine::AsyncOperation&)> onLoaded = {});
-    // Unloads every loaded scene but "FinalMainMenu", switches to the menu music and shows the menu camera.
+    // Unloads every loaded scene but "FinalMainMenu" (loaded when missing), switches to the menu music
+    // and shows the menu camera.
     void LoadMainMenu();
 
     void Awake() override;

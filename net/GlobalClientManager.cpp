@@ -84,6 +84,8 @@ NetworkCallbacks* GlobalClientManager::networkCallbacks() {
 }
 
 void GlobalClientManager::Start() {
+    // A copy that a reopened lobby brought goes at the end of its first frame: it must not connect.
+    if (instance.Get() != this) return;
     if (!ClientLevelLoader::Instance()) {
         engine::Debug::Log("creating levelloader");
         engine::GameObject::Create("ClientLevelLoader")->AddComponent<ClientLevelLoader>();

@@ -1,6 +1,7 @@
 // The match scene loader: the match scene over the lobby, the map with its
 // completion, the way back that keeps only "FinalMainMenu" (taking the scene
-// count once), and the loader the connection owner makes when none exists.
+// count once, loading the menu when it is gone), and the loader the
+// connection owner makes when none exists.
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,8 @@ TEST_F(ClientLevelLoaderTest, TheWayBackKeepsOnlyTheMainMenuAndShowsItsCamera) {
     EXPECT_EQ(ClientLevelLoader::Instance(), loader) << "the loader outlives the match";
 }
 
-TEST_F(ClientLevelLoaderTest, WithoutTheMainMenuEveryLoadedSceneIsAskedToUnload) {
+TEST_F(ClientLevelLoaderTest, WithoutTheMainMenuEveryLoadedSceneIsAskedToUnloadAndTheMenuComesBack) {
+    // As a quick-play match, loaded in single mode, leaves it.
     OpenMatch("MultiGame");
     ASSERT_EQ(Loaded(), (std::vector<std::string>{"MultiGame", "PTB_1"}));
     loader->LoadMainMenu();
@@ -105,8 +107,8 @@ TEST_F(ClientLevelLoaderTest, WithoutTheMainMenuEveryLoadedSceneIsAskedToUnload)
     EXPECT_EQ(Log().Count("] Unloading MultiGame"), 1);
     EXPECT_EQ(Log().Count("] Unloading PTB_1"), 1);
     EXPECT_EQ(Log().Count("found final Main Menu"), 0);
-    // The engine keeps the last loaded scene.
-    EXPECT_EQ(Loaded().size(), 1u);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"FinalMainMenu"});
+    EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::GetSceneByName("FinalMainMenu"));
 }
 
 TEST_F(ClientLevelLoaderTest, AMapThatIsNoSceneCompletesAsAFailure) {
