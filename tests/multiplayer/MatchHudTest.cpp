@@ -113,9 +113,10 @@ TEST_F(MatchHudTest, TheFirstResultStaysAndCountsBackToTheMenuOnce) {
     Pump().StepSeconds(1.0f);
     EXPECT_EQ(TextOf(BackToMenu), "Back to menu in : 0");
     EXPECT_EQ(Log().Count("active scene count is"), 0);
-    Pump().StepSeconds(1.0f);
-    EXPECT_EQ(TextOf(BackToMenu), "Loading Menu Scene");
+    // Read in the frame the loader is asked: the way back then unloads the HUD's own scene.
+    for (int frame = 0; frame < 100 && Log().Count("active scene count is") == 0; ++frame) Step();
     EXPECT_EQ(Log().Count("active scene count is"), 1) << "the loader went back to the menu";
+    EXPECT_EQ(TextOf(BackToMenu), "Loading Menu Scene");
     Pump().StepSeconds(5.0f);
     EXPECT_EQ(Log().Count("active scene count is"), 1);
 }
