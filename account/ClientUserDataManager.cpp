@@ -10,7 +10,6 @@
 #include "account/BackendAuthManager.hpp"
 #include "account/SyncData.hpp"
 #include "account/SyncDataManager.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "engine/Debug.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/Time.hpp"
@@ -22,6 +21,7 @@
 #include "levels/flow/GamePlayUI.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/GlobalClientManager.hpp"
@@ -634,8 +634,7 @@ void ClientUserDataManager::LogOut() {
         if (store.HasKey(key)) store.DeleteKey(key);
     }
     CloseObjectOf(LevelLoader::Instance(), "LevelLoader");
-    // Seam: ClientLevelLoader::Instance()'s object, destroyed directly once match loading exists.
-    CloseObjectOf(ComponentLookup::FindInWorld("ClientLevelLoader"), "ClientLevelLoader");
+    CloseObjectOf(ClientLevelLoader::Instance(), "ClientLevelLoader");
     CloseObjectOf(GlobalClientManager::Instance(), "GlobalClientManager");
     CloseObjectOf(GameManager::Instance(), "GameManager");
     CloseObjectOf(GamePlayUI::Instance(), "GamePlayUI");

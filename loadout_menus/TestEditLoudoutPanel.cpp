@@ -1,13 +1,17 @@
 #include "loadout_menus/TestEditLoudoutPanel.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "account/ClientUserDataManager.hpp"
+#include "core/items/InventoryItem.hpp"
 #include "engine/Debug.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "loadout_menus/MenuRecord.hpp"
 #include "loadout_menus/ThumbnailArray.hpp"
+#include "multiplayer/MPTestEditLoadout.hpp"
 #include "platform/backend/BackendClientSettings.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -45,9 +49,16 @@ void TestEditLoudoutPanel::OnDestroy() {
 
 void TestEditLoudoutPanel::Start() {
     if (!DeveloperSettingOn()) return;
-    // Seam: one option per item of MPTestEditLoadout::Instance()->ItemsToAddToInventory (its displayName), in
-    // list order and the same list for both drop-downs, once the lobby's match loading exists.
-    engine::Debug::LogWarning("The test loadout panel has no test items yet; its drop-downs stay empty.");
+    const MPTestEditLoadout* items = MPTestEditLoadout::Instance();
+    if (!items) {
+        engine::Debug::LogWarning("No MPTestEditLoadout: the test loadout panel's drop-downs stay empty.");
+        return;
+    }
+    std::vector<std::string> options;
+    for (const std::shared_ptr<InventoryItem>& item : items->ItemsToAddToInventory)
+        if (item) options.push_back(item->displayName);
+    for (const engine::Ref<engine::Dropdown>& dropdown : {loadoutDropDown_1, loadoutDropDown_2})
+        if (engine::Dropdown* d = dropdown.Get()) d->AddOptions(options);
 }
 
 void TestEditLoudoutPanel::OnStartButtonPressed() {

@@ -14,25 +14,25 @@
 #include "engine/Vector3.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/AsyncOperation.hpp"
 #include "engine/ui/Text.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/ClientTeam.hpp"
-#include "multiplayer/IEventFeed.hpp"
-#include "multiplayer/IMatchLoader.hpp"
-#include "multiplayer/IMatchPreloader.hpp"
-#include "multiplayer/IMatchResultsHud.hpp"
-#include "multiplayer/IRankingTable.hpp"
+#include "multiplayer/EventFeedHandler.hpp"
+#include "multiplayer/GameScenePlayerReadyScreen.hpp"
+#include "multiplayer/MPPreloader.hpp"
 #include "multiplayer/MatchMapList.hpp"
 #include "multiplayer/MatchRecordCheck.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
+#include "multiplayer/RankingBasedPanel.hpp"
 #include "net/CompressionUtility.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/LaterCollaborator.hpp"
 #include "net/NetworkIdentity.hpp"
 #include "net/NetworkTime.hpp"
-#include "net/SeamFinder.hpp"
 #include "net/Simple1V1BackendMatchmaking.hpp"
 #include "net/messages/CTFGameEndGameStateUpdate.hpp"
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
@@ -61,17 +61,16 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration =
-    engine::Register<ClientGameManager>("ClientGameManager").Field("matchMaps", &ClientGameManager::matchMaps);
+const auto registration = engine::Register<ClientGameManager>("ClientGameManager")
+                              .Field("matchMaps", &ClientGameManager::matchMaps)
+                              .Field("inGameRanking", &ClientGameManager::inGameRanking)
+                              .Field("eventFeedHandler", &ClientGameManager::eventFeedHandler);
 
 engine::Ref<ClientGameManager> instance;
 
 constexpr uint16_t CoinPickupType = 38;
-constexpr const char* ReadyScreen = "GameScenePlayerReadyScreen";
 
-// Seams: found by interface until the match HUD, ranking, feed, loader and preloader exist.
-IMatchResultsHud* Hud() { return FindSeam<IMatchResultsHud>(); }
-IRankingTable* Ranking() { return FindSeam<IRankingTable>(); }
+NetworkingUIManager* Hud() { return NetworkingUIManager::Instance(); }
 
 std::optional<uint16_t> OwnId() {
     const GlobalClientManager* manager = GlobalClientManager::Instance();
@@ -294,7 +293,7 @@ void ClientGameManager::Dispatch(const Message& message) {
             TrackedStatsUpdateEvent data;
             if (!message.TryDeserialize(data)) break;
             const auto type = static_cast<TrackedStatTypes>(data.StatType);
-            if (IRankingTable* ranking = Ranking())
+            if (RankingBasedPanel* ranking = inGameRanking.Get())
                 ranking->SetPlayerDataFromPlayerID(data.PlayerID, type, data.StatValue);
             else
                 SkipOnce("RankingBasedPanel to keep the statistics");
@@ -328,7 +327,7 @@ void ClientGameManager::Dispatch(const Message& message) {
         case Tags::CreateEventFeedData: {
             EventFeedData data;
             if (!message.TryDeserialize(data)) break;
-            if (IEventFeed* feed = FindSeam<IEventFeed>())
+            if (EventFeedHandler* feed = eventFeedHandler.Get())
                 feed->SetText(data.EventType, data.EventArgs);
             else
                 SkipOnce("EventFeedHandler to show a feed event");
@@ -384,8 +383,12 @@ void ClientGameManager::Dispatch(const Message& message) {
         case Tags::GameReadStateScreenUpdate: {
             GameReadStateForLobby data;
             if (!message.TryDeserialize(data)) break;
-            for (const std::string& name : data.ReadedPlayers)
-                LaterCollaborator::Call(ReadyScreen, "SetPlayerReadyStateByName", engine::OperationArgument(name));
+            for (const std::string& name : data.ReadedPlayers) {
+                if (GameScenePlayerReadyScreen* screen = GameScenePlayerReadyScreen::Instance())
+                    screen->SetPlayerReadyStateByName(name);
+                else
+                    SkipOnce("GameScenePlayerReadyScreen to mark players ready");
+            }
             break;
         }
         case Tags::ServerStartGameTimeCommand: {
@@ -412,11 +415,14 @@ void ClientGameManager::OnServerMapLoaded(const Message& message) {
         clock->StartTimeSyncProcess();
     else
         SkipOnce("NetworkTime to synchronise the clock");
-    // Seam: ClientLevelLoader::Instance()->LoadMap once match loading exists.
-    if (IMatchLoader* loader = FindSeam<IMatchLoader>()) {
-        loader->LoadMap(data.roomSceneName, [self = engine::Ref<ClientGameManager>(this)] {
-            if (self) self->OnSceneLoadCallBack();
-        });
+    if (ClientLevelLoader* loader = ClientLevelLoader::Instance()) {
+        loader->LoadMap(data.roomSceneName,
+                        [self = engine::Ref<ClientGameManager>(this)](engine::AsyncOperation& done) {
+                            if (done.HasFailed())
+                                engine::Debug::LogError("the match map did not load");
+                            else if (self)
+                                self->OnSceneLoadCallBack();
+                        });
     } else {
         SkipOnce("ClientLevelLoader to load the map");
     }
@@ -435,7 +441,7 @@ void ClientGameManager::OnSceneLoadCallBack() {
 void ClientGameManager::OnGameStart(const GameStartData& data) {
     ClientTick = data.OnJoinServerTick;
     LastRecievedServerTick = data.OnJoinServerTick;
-    IMatchPreloader* preloader = FindSeam<IMatchPreloader>();
+    MPPreloader* preloader = MPPreloader::Instance();
     for (const PlayerSpawnData& spawn : data.Players) {
         gameStartPlayers.insert(spawn.Id);
         if (ClientPlayerController* avatar = PlayerById(spawn.Id)) {
@@ -444,13 +450,12 @@ void ClientGameManager::OnGameStart(const GameStartData& data) {
             continue;
         }
         engine::Debug::Log("spawn player + " + spawn.LoadoutCode);
-        // Seam: MPPreloader::Instance()->SpawnPlayerAync once match loading exists.
         if (preloader)
             preloader->SpawnPlayerAync(spawn.Id, spawn);
         else
             SkipOnce("MPPreloader to create the avatars");
     }
-    IMatchResultsHud* hud = Hud();
+    NetworkingUIManager* hud = Hud();
     switch (data.MapMode) {
         case 0:
             engine::Debug::Log("current mode is death match");
@@ -539,8 +544,8 @@ void ClientGameManager::ApplySnapshot(const GameUpdateData& snapshot) {
         if (!avatar) continue;
         Destroy(avatar->gameObject);
         players.erase(despawn.Id);
-        if (IRankingTable* ranking = Ranking())
-            ranking->SetPlayerDataFromPlayerID(despawn.Id, TrackedStatTypes::PlayerLeft, 0);
+        if (RankingBasedPanel* ranking = inGameRanking.Get())
+            ranking->SetPlayerDataFromPlayerID(despawn.Id, TrackedStatTypes::PlayerLeft, uint16_t{0});
     }
     for (const PlayerHealthUpdateCommand& command : snapshot.ServerHealthUpdates) ApplyHealth(command, own.value_or(0));
     if (!snapshot.BalloonUpdateDatas.empty()) SkipOnce("NetworkedSpawnObjectsManager to move the balloons");
@@ -599,12 +604,12 @@ void ClientGameManager::SetGameIsEendedToTrue() {
     isGameEnded = true;
     for (const auto& [id, avatar] : players)
         if (avatar) avatar->StopFiringWeapons();
-    IMatchResultsHud* hud = Hud();
+    NetworkingUIManager* hud = Hud();
     if (!hud) {
         SkipOnce("NetworkingUIManager to fill the end scoreboard");
         return;
     }
-    IRankingTable* ranking = Ranking();
+    const RankingBasedPanel* ranking = inGameRanking.Get();
     auto value = [&](uint16_t id, TrackedStatTypes type) {
         return static_cast<uint16_t>(ranking ? ranking->GetValueFromPlayerID(id, type) : 0);
     };
@@ -626,7 +631,7 @@ bool ClientGameManager::IsDraw(const std::vector<uint16_t>& winners) const {
 }
 
 void ClientGameManager::ShowResult(const std::vector<uint16_t>& winners, const std::string& winnerName) {
-    IMatchResultsHud* hud = Hud();
+    NetworkingUIManager* hud = Hud();
     if (IsDraw(winners)) {
         engine::Debug::Log("draw");
         if (hud) hud->TurnOnTieCanvas("Draw");
@@ -664,7 +669,7 @@ void ClientGameManager::OnCaptureTheFlyEnd(const CTFGameEndGameStateUpdate& data
 void ClientGameManager::OnCoOpEnd(const CoOpGameEndGameStateUpdate& data) {
     isGameEnded = true;
     if (isBackToMainMenu) return;
-    if (IMatchResultsHud* hud = Hud()) {
+    if (NetworkingUIManager* hud = Hud()) {
         if (data.GameState)
             hud->TurnOnWinCanvas("");
         else
@@ -681,7 +686,7 @@ void ClientGameManager::OnOpponentLeft(const Message& message) {
     UpdateLeaderboardAndCurrencies(data.PlayerID, data.Kills, data.Coins);
     isGameEnded = true;
     if (isBackToMainMenu) return;
-    if (IMatchResultsHud* hud = Hud())
+    if (NetworkingUIManager* hud = Hud())
         hud->SetOpponentLeftGamePanelVisibilyThenBackToMenu();
     else
         SkipOnce("NetworkingUIManager to show that the opponent left");
@@ -710,8 +715,7 @@ void ClientGameManager::OnTestQuitButtonPressed() {
 }
 
 void ClientGameManager::LoadMainMenu() {
-    // Seam: ClientLevelLoader::Instance()->LoadMainMenu once match loading exists.
-    if (IMatchLoader* loader = FindSeam<IMatchLoader>())
+    if (ClientLevelLoader* loader = ClientLevelLoader::Instance())
         loader->LoadMainMenu();
     else
         SkipOnce("ClientLevelLoader to go back to the menu");

@@ -28,6 +28,8 @@
 namespace Tallowick::Wrenfall {
 
 class ClientPlayerController;
+class EventFeedHandler;
+class RankingBasedPanel;
 class Message;
 class MatchMapList;
 struct CoOpGameEndGameStateUpdate;
@@ -64,6 +66,9 @@ public:
     std::vector<uint16_t> playerIdsWithLeaderboardAdded;
     // The match maps a server may name; any other is refused.
     std::shared_ptr<MatchMapList> matchMaps;
+    // The live ranking and the event feed of the match HUD, set in the scene.
+    engine::Ref<RankingBasedPanel> inGameRanking;
+    engine::Ref<EventFeedHandler> eventFeedHandler;
 
     void Awake() override;
     void Start() override;

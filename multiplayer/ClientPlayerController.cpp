@@ -23,11 +23,14 @@
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "levels/flow/MinimapScript.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerInventory.hpp"
 #include "multiplayer/GameModeOverlay.hpp"
 #include "multiplayer/IClientBalloon.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
 #include "multiplayer/PlayerInterpolation.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/NetworkIdentity.hpp"
@@ -128,9 +131,10 @@ void ClientPlayerController::Initialize(std::uint16_t id, const std::string& nam
     engine::Debug::Log("newID is " + std::to_string(id) + " ,GlobalClientManager.Instance.PlayerId " +
                        std::to_string(ownId));
     if (networkIdentity->IsControlling() && id == ownId) {
-        // Seam: NetworkedGamePlayUI::Instance()->InitGamePlayUIToBeReadyForMultiplayer(gameObject) once the
-        // match UI exists; until then there is none to bind the input, weapon panel and camera.
-        engine::Debug::LogError("ClientPlayerController script # NetworkedGamePlayUI.Instance cannot be null");
+        if (NetworkedGamePlayUI* ui = NetworkedGamePlayUI::Instance())
+            ui->InitGamePlayUIToBeReadyForMultiplayer(gameObject);
+        else
+            engine::Debug::LogError("ClientPlayerController script # NetworkedGamePlayUI.Instance cannot be null");
     }
 }
 
@@ -139,7 +143,10 @@ void ClientPlayerController::Initialize(std::uint16_t id, const std::string& nam
 void ClientPlayerController::Update() {
     if (isDead || !MatchStarted() || MatchEnded()) return;
     UpdatePlayerHealthUI();
-    // Seam: the local avatar's playerEnergy goes to NetworkedGamePlayUI's energy text once the match UI exists.
+    if (IsLocal()) {
+        const NetworkedGamePlayUI* ui = NetworkedGamePlayUI::Instance();
+        if (ui && ui->energyText) ui->energyText->SetText(std::to_string(playerEnergy));
+    }
 
     const bool turned = transform->GetEulerAngles().y != 0.0f;
     for (engine::GameObject* canvas : {nameCanvas.Get(), healthCanvas.Get()}) {
@@ -376,7 +383,8 @@ void ClientPlayerController::Death() {
     StopRunning();
     AnimResetTrigger(Mapped("GetHit"));
     AnimSetTrigger("Death");
-    // Seam: for a remote avatar NetworkingUIManager hides its death screen once the match HUD exists.
+    if (!IsLocal())
+        if (NetworkingUIManager* hud = NetworkingUIManager::Instance()) hud->ChangeDeathScreenVisibility(false);
 
     engine::Debug::Log("Player has died locally");
     if (boxCollider2D) boxCollider2D->SetEnabled(false);
@@ -413,12 +421,14 @@ void ClientPlayerController::PlaceAt(Vector2 position, std::int32_t rotation) {
 }
 
 engine::Routine ClientPlayerController::ReSpawnAfterTimer() {
-    // Seam: NetworkingUIManager::SetRespawnCountdownText shows "Respawn in : 3 secs", "... 2 secs",
-    // "... 1 sec" and hides "Go!" once the match HUD exists; the count runs without it.
+    // The count runs without a HUD too.
     for (int left = 3; left >= 1; --left) {
-        engine::Debug::Log("Respawn in : " + std::to_string(left) + (left == 1 ? " sec" : " secs"));
+        const std::string text = "Respawn in : " + std::to_string(left) + (left == 1 ? " sec" : " secs");
+        engine::Debug::Log(text);
+        if (NetworkingUIManager* hud = NetworkingUIManager::Instance()) hud->SetRespawnCountdownText(text, true);
         co_await engine::WaitForSeconds(1.0f);
     }
+    if (NetworkingUIManager* hud = NetworkingUIManager::Instance()) hud->SetRespawnCountdownText("Go!", false);
     isDead = false;
     justRevived = true;
 

@@ -1,14 +1,16 @@
 #include "multiplayer/ClientPlayerInventory.hpp"
 
 #include "account/CurrencyManager.hpp"
+#include "core/items/SocketableCharacter.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/content/TypeBuilder.hpp"
-#include "core/items/SocketableCharacter.hpp"
+#include "engine/ui/Text.hpp"
 #include "levels/flow/GameManager.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
 #include "net/NetworkIdentity.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -67,7 +69,7 @@ void ClientPlayerInventory::Update() {
     }
     if (!initCoinCountText) {
         engine::Debug::Log("set coin text");
-        // Seam: _coinCount takes NetworkedGamePlayUI's coin text once the match UI exists.
+        if (const NetworkedGamePlayUI* ui = NetworkedGamePlayUI::Instance()) _coinCount = ui->coinText;
         initCoinCountText = true;
     }
     PlayerInventory::Update();

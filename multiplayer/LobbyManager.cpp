@@ -1,9 +1,8 @@
 #include "multiplayer/LobbyManager.hpp"
 
-#include "core/player/ComponentLookup.hpp"
 #include "engine/Debug.hpp"
 #include "engine/content/TypeBuilder.hpp"
-#include "engine/scene/SceneManager.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientLobbyUIManager.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/messages/ClientIdData.hpp"
@@ -85,10 +84,10 @@ void LobbyManager::OnCreateRoomRequestRejected() {
 void LobbyManager::OnInRoomStartGameRequestAccepted() {
     NetworkCallbacks::OnInRoomStartGameRequestAccepted();
     if (ClientLobbyUIManager* screen = Screen("SetLoadingPanelVisibility")) screen->SetLoadingPanelVisibility(true);
-    // Seam: ClientLevelLoader::Instance()->LoadGameAssets() once match loading exists; until then it loads here.
-    engine::Component* loader = ComponentLookup::FindInWorld("ClientLevelLoader");
-    if (loader && loader->CallOperation("LoadGameAssets", {})) return;
-    engine::SceneManager::LoadScene(MatchSceneName, engine::LoadSceneMode::Additive);
+    if (ClientLevelLoader* loader = ClientLevelLoader::Instance())
+        loader->LoadGameAssets();
+    else
+        engine::Debug::LogError("No ClientLevelLoader to load the match with");
 }
 
 // ---------------------------------------------------------------- requests

@@ -18,7 +18,6 @@ class ClientLobbyUIManager;
 class LobbyManager : public NetworkCallbacks {
 public:
     static constexpr const char* LobbyLoadout = "11000";
-    static constexpr const char* MatchSceneName = "MultiGame";
 
     // The newest lobby manager; null once it is destroyed.
     static LobbyManager* Instance();

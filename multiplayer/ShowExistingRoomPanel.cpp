@@ -11,9 +11,12 @@ namespace {
 const auto registration = engine::Register<ShowExistingRoomPanel>("ShowExistingRoomPanel");
 
 // The request can go now: or it never can, when there is no connection owner (the lobby logs that).
+// A lobby opened on a live connection waits for its manager's subscription, so the list is not
+// answered before anyone listens.
 bool CanAsk() {
     GlobalClientManager* manager = GlobalClientManager::Instance();
-    return LobbyManager::Instance() && (!manager || manager->Client().IsConnected());
+    const LobbyManager* lobby = LobbyManager::Instance();
+    return lobby && (!manager || (manager->Client().IsConnected() && lobby->isInit));
 }
 } // namespace
 

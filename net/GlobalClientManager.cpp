@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "account/ClientUserDataManager.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/NumberText.hpp"
 #include "engine/World.hpp"
 #include "engine/content/TypeBuilder.hpp"
-#include "engine/content/TypeRegistry.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientGameManager.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
 #include "net/LoginManager.hpp"
@@ -85,15 +84,11 @@ NetworkCallbacks* GlobalClientManager::networkCallbacks() {
 }
 
 void GlobalClientManager::Start() {
-    if (!ComponentLookup::FindInWorld("ClientLevelLoader")) {
+    // A copy that a reopened lobby brought goes at the end of its first frame: it must not connect.
+    if (instance.Get() != this) return;
+    if (!ClientLevelLoader::Instance()) {
         engine::Debug::Log("creating levelloader");
-        // Seam: a new object with a ClientLevelLoader once match loading exists; until then none can be made.
-        const engine::TypeInfo* loader = engine::TypeRegistry::Find("ClientLevelLoader");
-        if (loader && loader->addComponent) {
-            loader->addComponent(*engine::GameObject::Create("ClientLevelLoader"));
-        } else {
-            engine::Debug::Log("No ClientLevelLoader type to create; skipped");
-        }
+        engine::GameObject::Create("ClientLevelLoader")->AddComponent<ClientLevelLoader>();
     }
     if (UseSocialLogin) {
         // With backend matchmaking the match found later names the server.

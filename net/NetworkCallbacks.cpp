@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "loadout_menus/TestEditLoudoutPanel.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientLobbyUIManager.hpp"
 #include "multiplayer/ClientMatchData.hpp"
 #include "multiplayer/MultiplayerErrorPanel.hpp"
@@ -302,10 +303,13 @@ void NetworkCallbacks::OnLobbyJoinRoomAccepted(const InRoomData&) {
     const GlobalClientManager* manager = GlobalClientManager::Instance();
     if (!manager || !UsesBackendMatchmaking(*manager)) return;
     ShowStatus("Joined Game, Loading Game Scene...");
+    ClientLevelLoader* loader = ClientLevelLoader::Instance();
+    if (!loader) {
+        engine::Debug::LogError("No ClientLevelLoader to load the match scene");
+        return;
+    }
     if (GlobalClientManager* owner = GlobalClientManager::Instance()) owner->HoldMatchMessages();
-    // Seam: ClientLevelLoader::Instance() loads the match scene once match loading exists; until then it loads here.
-    const auto load = engine::SceneManager::LoadSceneAsync(MatchSceneName, engine::LoadSceneMode::Additive);
-    load->OnCompleted([self = engine::Ref<NetworkCallbacks>(this)](engine::AsyncOperation& done) {
+    loader->LoadMap(MatchSceneName, [self = engine::Ref<NetworkCallbacks>(this)](engine::AsyncOperation& done) {
         if (done.HasFailed()) return;
         if (self) self->ShowStatus("Loaded Game Scene, Loading Main Map...");
         engine::Debug::Log("Client connected to room, requesting map");

@@ -12,9 +12,8 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "multiplayer/ClientGameManager.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
 #include "net/GlobalClientManager.hpp"
-#include "net/IMatchHud.hpp"
-#include "net/SeamFinder.hpp"
 #include "net/messages/Tags.hpp"
 #include "net/messages/TimeSyncData.hpp"
 #include "platform/realtime/RealtimeError.hpp"
@@ -79,9 +78,8 @@ void NetworkTime::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-IMatchHud* NetworkTime::Hud() {
-    // Seam: NetworkingUIManager::Instance() once the match HUD exists.
-    IMatchHud* hud = FindSeam<IMatchHud>();
+NetworkingUIManager* NetworkTime::Hud() {
+    NetworkingUIManager* hud = NetworkingUIManager::Instance();
     if (!hud && !loggedNoHud) {
         loggedNoHud = true;
         engine::Debug::Log("No match HUD for the clock's texts; skipped");
@@ -130,7 +128,7 @@ void NetworkTime::SendStamp() {
 void NetworkTime::CalculateTimeDelta(double clientTimeValue, double serverTimeValue) {
     roundTrip = static_cast<int>(static_cast<double>(Whole(UtcNowMs())) - clientTimeValue);
     latency = roundTrip / 2;
-    if (IMatchHud* hud = FindSeam<IMatchHud>()) hud->SetPingDisplayText(std::to_string(latency));
+    if (NetworkingUIManager* hud = NetworkingUIManager::Instance()) hud->SetPingDisplayText(std::to_string(latency));
     timeBetweenLastReceivedServerMessage = 0.0f;
     if (didClockSyncedWithServer) return;
 
@@ -194,7 +192,7 @@ void NetworkTime::StartTheGameCountDown() {
         engine::Debug::Log("End time in mili 1 " + Number(Whole(serverClock)));
         engine::Debug::Log("End time in mili 2 " + Number(Whole(endTime)));
     }
-    if (IMatchHud* hud = Hud())
+    if (NetworkingUIManager* hud = Hud())
         hud->SetGameEndCountdownText(Number(Whole(endTime - serverClock) / 60000 % 60) + " : 00");
 }
 
@@ -222,7 +220,7 @@ void NetworkTime::SilenceCheck() {
     kickedForSilence = true;
     if (coordinator) coordinator->IsGameEnded(true);
     engine::Debug::Log("you don't have internet connection");
-    if (IMatchHud* hud = Hud())
+    if (NetworkingUIManager* hud = Hud())
         hud->EnableMultiplayerErrorPanelAndSetText("Disconnect From Internet",
                                                    "Do not have Internet Connection\nBack to Menu Scene");
     engine::SceneManager::LoadScene(MenuSceneName, engine::LoadSceneMode::Single);
@@ -235,19 +233,19 @@ void NetworkTime::MatchTimer() {
     if (remaining <= 0.0 || (coordinator && coordinator->IsGameEnded())) {
         hasGameEnded = true;
         engine::Debug::Log("GAME OVER!");
-        if (IMatchHud* hud = Hud()) {
+        if (NetworkingUIManager* hud = Hud()) {
             hud->SetGameEndCountdownText("Game over");
             hud->SetTimeIsUpPanelVisibility(true);
         }
         if (coordinator) coordinator->SetGameIsEendedToTrue();
         return;
     }
-    if (IMatchHud* hud = Hud()) hud->SetGameEndCountdownText(TimerText(remaining));
+    if (NetworkingUIManager* hud = Hud()) hud->SetGameEndCountdownText(TimerText(remaining));
 }
 
 void NetworkTime::StartCountdown() {
     if (hasFinishedGameStartCountDown || !isGameStartTimeBeenSet) return;
-    IMatchHud* hud = FindSeam<IMatchHud>();
+    NetworkingUIManager* hud = NetworkingUIManager::Instance();
     if (hud)
         hud->ChangeMatchesPlayerReadyStatePanelVisibility(false);
     else

@@ -19,7 +19,7 @@
 
 namespace Tallowick::Wrenfall {
 
-class IMatchHud;
+class NetworkingUIManager;
 
 class NetworkTime : public engine::Behaviour {
 public:
@@ -82,7 +82,7 @@ private:
     void SilenceCheck();
     void MatchTimer();
     void StartCountdown();
-    IMatchHud* Hud();
+    NetworkingUIManager* Hud();
 
     bool stampsStarted = false;
     bool kickedForSilence = false;

@@ -6,6 +6,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "multiplayer/ClientGameManager.hpp"
+#include "multiplayer/ClientInputManager.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -15,6 +17,12 @@ const auto registration = engine::Register<PointerDownMovementButtons>("PointerD
 PlayerInventory* StoryInventory() {
     engine::GameObject* player = engine::GameObject::Find("Player2D");
     return player ? player->GetComponent<PlayerInventory>() : nullptr;
+}
+
+// In a match, the inventory of the local avatar the match screen holds.
+PlayerInventory* MatchInventory() {
+    const NetworkedGamePlayUI* ui = NetworkedGamePlayUI::Instance();
+    return ui && ui->playerObj ? ui->playerObj->GetComponent<PlayerInventory>() : nullptr;
 }
 } // namespace
 
@@ -36,8 +44,9 @@ void PointerDownMovementButtons::Start() {
 }
 
 InputManager* PointerDownMovementButtons::Manager() {
-    // Seam: in a match with none yet, NetworkedGamePlayUI::Instance()->clientInputManager once the
-    // match screen exists.
+    if (!_inputManager && ClientGameManager::Instance())
+        if (const NetworkedGamePlayUI* ui = NetworkedGamePlayUI::Instance())
+            _inputManager = ui->clientInputManager.Get();
     if (!_inputManager) engine::Debug::LogError("#PointerDownMovementButtons inputManager being null");
     return _inputManager.Get();
 }
@@ -55,8 +64,7 @@ void PointerDownMovementButtons::Shoot(bool value) {
 }
 
 void PointerDownMovementButtons::SwapWeaponTo(std::int32_t slot) {
-    // Seam: in a match with no inventory yet, the PlayerInventory of NetworkedGamePlayUI's playerObj.
-    if (!_inventory) _inventory = StoryInventory();
+    if (!_inventory) _inventory = ClientGameManager::Instance() ? MatchInventory() : StoryInventory();
     if (!_inventory) return;
     const std::shared_ptr<Loadout> loadout = _inventory->GetCurrentLoadout();
     if (!loadout || !loadout->equipment) return;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.hpp"
+#include "core/items/InventoryItem.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "loadout_menus/CharacterSaver.hpp"
 #include "loadout_menus/LoadoutSaver.hpp"
 #include "loadout_menus/TestEditLoadoutLocally.hpp"
 #include "loadout_menus/TestEditLoudoutPanel.hpp"
+#include "multiplayer/MPTestEditLoadout.hpp"
 #include "platform/backend/BackendClientSettings.hpp"
 
 namespace {
@@ -233,6 +235,28 @@ TEST_F(TestEditorsTest, ThePanelWritesLoadoutOnesPairFromItsDropDownsInMemoryOnl
     engine::Object::Destroy(panel->gameObject);
     Step();
     EXPECT_EQ(TestEditLoudoutPanel::Instance(), nullptr);
+}
+
+TEST_F(TestEditorsTest, ThePanelOffersTheTestItemsOfTheFirstItemListInBothDropDowns) {
+    platform::BackendClientSettings::testLoginsEnabled = true;
+    auto* items = Create("Items")->AddComponent<MPTestEditLoadout>();
+    for (const char* name : {"Alien Gun", "Balloon Gun"}) {
+        auto item = std::make_shared<InventoryItem>();
+        item->displayName = name;
+        items->ItemsToAddToInventory.push_back(item);
+    }
+    engine::GameObject* later = Create("Later Items");
+    later->AddComponent<MPTestEditLoadout>();
+    const engine::Ref<engine::GameObject> laterCopy(later);
+    auto* panel = Create("Panel")->AddComponent<TestEditLoudoutPanel>();
+    panel->loadoutDropDown_1 = Create("First")->AddComponent<engine::Dropdown>();
+    panel->loadoutDropDown_2 = Create("Second")->AddComponent<engine::Dropdown>();
+    Step();
+    EXPECT_EQ(MPTestEditLoadout::Instance(), items);
+    EXPECT_FALSE(laterCopy) << "a later copy destroys itself";
+    const std::vector<std::string> offered = {"Alien Gun", "Balloon Gun"};
+    EXPECT_EQ(panel->loadoutDropDown_1->GetOptions(), offered);
+    EXPECT_EQ(panel->loadoutDropDown_2->GetOptions(), offered);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include <limits>
 
 #include "AvatarWorld.hpp"
+#include "engine/ui/Text.hpp"
 #include "multiplayer/ClientPlayerInventory.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
 
 namespace avatartest {
 namespace {
@@ -149,6 +152,43 @@ TEST_F(AvatarWorld, RemoteRespawnsOnlyOnTheServersWord) {
     EXPECT_FLOAT_EQ(X(remote), 6.0f);
     EXPECT_EQ(remote->lastDirection, 1);
     EXPECT_EQ(remote->respawnPos, engine::Vector2::zero);
+}
+
+TEST_F(AvatarWorld, TheHudShowsTheLocalRespawnCountEnergyAndHidesTheDeathScreenForARemoteDeath) {
+    engine::GameObject* hudObject = Create("HUD");
+    hudObject->SetActive(false);
+    auto* hud = hudObject->AddComponent<Tallowick::Wrenfall::NetworkingUIManager>();
+    auto* respawn = Create("Respawn")->AddComponent<engine::Text>();
+    hud->respawnCountdownText = respawn;
+    engine::GameObject* deathScreen = Create("DeathScreen");
+    hud->deathScreen = deathScreen;
+    auto* screen = hudObject->AddComponent<Tallowick::Wrenfall::NetworkedGamePlayUI>();
+    auto* energy = Create("Energy")->AddComponent<engine::Text>();
+    screen->energyText = energy;
+    hudObject->SetActive(true);
+
+    ClientPlayerController* a = LocalOnGround();
+    match->isGameStarted = true;
+    Step();
+    EXPECT_EQ(energy->text, std::to_string(a->playerEnergy));
+    a->respawnPos = {4.0f, 2.0f};
+    a->Death();
+    EXPECT_EQ(respawn->text, "Respawn in : 3 secs");
+    EXPECT_TRUE(respawn->gameObject->IsActiveSelf());
+    EXPECT_TRUE(deathScreen->IsActiveSelf()) << "the own death leaves the death screen as it is";
+    Step(50);
+    EXPECT_EQ(respawn->text, "Respawn in : 2 secs");
+    Step(50);
+    EXPECT_EQ(respawn->text, "Respawn in : 1 sec");
+    Step(50);
+    EXPECT_FALSE(a->isDead);
+    EXPECT_EQ(respawn->text, "Go!");
+    EXPECT_FALSE(respawn->gameObject->IsActiveSelf());
+
+    ClientPlayerController* remote = Avatar({3.0f, 0.0f}, 9, false);
+    StepFixed();
+    remote->Death();
+    EXPECT_FALSE(deathScreen->IsActiveSelf());
 }
 
 } // namespace

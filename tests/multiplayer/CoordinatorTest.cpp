@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "MatchFixture.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientTeam.hpp"
+#include "multiplayer/PlayerDataSlot.hpp"
 #include "net/messages/CTFGameEndGameStateUpdate.hpp"
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
 #include "net/messages/CompressedData.hpp"
@@ -153,13 +155,13 @@ TEST_F(CoordinatorTest, EveryEndingShowsItsPanelCreditsOnceAndLeaves) {
         const int creditsBefore = Credits();
         Deliver(ending.message);
         EXPECT_TRUE(coordinator->isGameEnded);
-        EXPECT_EQ(hud->shown, ending.shown);
+        EXPECT_EQ(ResultsShown(), ending.shown);
         EXPECT_EQ(Credits() - creditsBefore, ending.credits);
         EXPECT_EQ(Leaves(server), 1) << "every ending leaves the room";
         // A second end after leaving shows, credits and sends nothing.
         Deliver(DeathMatch({Own}));
         Deliver(ending.message);
-        EXPECT_EQ(hud->shown, ending.shown);
+        EXPECT_EQ(ResultsShown(), ending.shown);
         EXPECT_EQ(Credits() - creditsBefore, 1) << "the own credit, once, whichever end brings it";
         EXPECT_EQ(Leaves(server), 1);
         TearDown();
@@ -172,15 +174,19 @@ TEST_F(CoordinatorTest, CaptureTheFlyCreditsTheFlyScoreAndFillsTheScoreboardFirs
     Connect(server);
     Avatar(Own, "Wren");
     Avatar(Rival, "Rook");
-    ranking->SetPlayerDataFromPlayerID(Own, TrackedStatTypes::KilledOtherPlayer, 4);
+    ranking->SetPlayerDataFromPlayerID(Own, TrackedStatTypes::KilledOtherPlayer, uint16_t{4});
+    ranking->SetPlayerDataFromPlayerID(Rival, TrackedStatTypes::PlayerLeft, uint16_t{0});
     Deliver(Message::Create(Tags::CTFGameStateResponse, CTFGameEndGameStateUpdate("Wren", {Own}, Own, 4, 12, 30)));
     EXPECT_EQ(CountLog("Adding 30 Coins to the Player."), 1);
     EXPECT_EQ(CountLog("Adding 12 Coins"), 0);
-    EXPECT_EQ(hud->shown, std::vector<std::string>{"win:"});
-    ASSERT_EQ(hud->scoreboard.size(), 10u);
-    EXPECT_EQ(hud->scoreboard[0], "7/0=Wren");
-    EXPECT_EQ(hud->scoreboard[1], "7/2=4");
-    EXPECT_EQ(hud->scoreboard[5], "8/0=Rook");
+    EXPECT_EQ(ResultsShown(), std::vector<std::string>{"win:"});
+    const RankingBasedPanel& board = *hud->scoreBoardPanel;
+    ASSERT_EQ(board._playersInGame.size(), 2u);
+    EXPECT_EQ(board.Row(Own)->Name, "Wren");
+    EXPECT_EQ(board.Row(Own)->Kills, 4);
+    EXPECT_EQ(board.GetValueFromPlayerID(Own, TrackedStatTypes::PlayerRank), 1);
+    EXPECT_EQ(board.Row(Rival)->Name, "Rook");
+    EXPECT_EQ(board.GetValueFromPlayerID(Rival, TrackedStatTypes::PlayerLeft), 1) << "greyed on the live ranking";
 }
 
 TEST_F(CoordinatorTest, TheTimerEndingWaitsForTheServersResult) {
@@ -189,7 +195,7 @@ TEST_F(CoordinatorTest, TheTimerEndingWaitsForTheServersResult) {
     Avatar(Own);
     coordinator->SetGameIsEendedToTrue();
     EXPECT_TRUE(coordinator->isGameEnded);
-    EXPECT_TRUE(hud->shown.empty());
+    EXPECT_TRUE(ResultsShown().empty());
     EXPECT_EQ(Leaves(server), 0);
 }
 
@@ -198,7 +204,7 @@ TEST_F(CoordinatorTest, TheTestQuitButtonLeavesAndGoesToTheMenu) {
     Connect(server);
     ASSERT_TRUE(coordinator->CallOperation("OnTestQuitButtonPressed", {}));
     EXPECT_EQ(Leaves(server), 1);
-    EXPECT_EQ(loader->mainMenuLoads, 1);
+    EXPECT_EQ(CountLog("active scene count is"), 1) << "back to the menu";
     EXPECT_FALSE(coordinator->isBackToMainMenu) << "not the leave routine: a later end still shows";
 }
 
@@ -274,7 +280,7 @@ TEST_F(CoordinatorTest, TeamsStatisticsAndWorldObjectsAsTheServerSaysThem) {
     Deliver(Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Rival, 2, 2)));
     EXPECT_EQ(coordinator->coinsCollectedByPlayer[Own], 2);
     EXPECT_FALSE(coordinator->coinsCollectedByPlayer.contains(Rival));
-    EXPECT_EQ(ranking->GetValueFromPlayerID(Own, TrackedStatTypes::CoinStat), 6);
+    EXPECT_EQ(ranking->GetValueFromPlayerID(Rival, TrackedStatTypes::KilledOtherPlayer), 2);
 
     // No map root yet: emblems and balloons are refused; a pickup other than a coin makes nothing.
     Deliver(Message::Create(Tags::SpawnEmblemData, SpawnEmblemUpdate(1, 0, {})));
@@ -287,7 +293,7 @@ TEST_F(CoordinatorTest, TeamsStatisticsAndWorldObjectsAsTheServerSaysThem) {
     // Tags 50 and 51 go back to the menu.
     Deliver(Message::Create(Tags::KickPlayerOutOfRoomDueToTimeOuTResponse));
     Deliver(Message::Create(Tags::NotEnoughPlayerToStartTheGameResponse));
-    EXPECT_EQ(loader->mainMenuLoads, 2);
+    EXPECT_EQ(CountLog("active scene count is"), 2) << "back to the menu, each time";
 }
 
 // ---------------------------------------------------------------- outside input
@@ -319,7 +325,7 @@ TEST_F(CoordinatorTest, MalformedRecordsAreDroppedWithALogLine) {
     }
     EXPECT_EQ(CountLog("not a match map of this build"), 3);
     EXPECT_EQ(Banner(), "");
-    EXPECT_TRUE(loader->loadedMap.empty());
+    EXPECT_TRUE(engine::SceneManager::LoadingSceneNames().empty()) << "no map asked for";
     // A truncated record and an unknown tag change nothing either.
     Message truncated = Message::Create(Tags::TrackedStatsUpdateData, TrackedStatsUpdateEvent(Own, 1, 1));
     truncated.payload.resize(2);
@@ -366,8 +372,8 @@ TEST_F(CoordinatorTest, A17InTheFrameOf79ReachesTheMatchScenesCoordinator) {
         Message::Create(Tags::ServerMapLoaded, ServerMapLoadedData("PTB_1")).EncodeTcpFrame();
     both.insert(both.end(), map.begin(), map.end());
     server.Server().SendRawTcp(both);
-    // The scene's coordinator refused nothing and asked for the map (no loader exists yet to load it).
-    ASSERT_TRUE(Settle([&] { return CountLog("No ClientLevelLoader to load the map; skipped") == 1; }))
+    // The scene's coordinator refused nothing and had the map loaded.
+    ASSERT_TRUE(Settle([&] { return engine::SceneManager::GetSceneByName("PTB_1") != nullptr; }))
         << "the match scene's coordinator never heard the 17";
     EXPECT_TRUE(ClientGameManager::Instance());
     EXPECT_FALSE(manager->IsHoldingMatchMessages());

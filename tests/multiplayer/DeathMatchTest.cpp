@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "MatchFixture.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
-#include "engine/resources/ObjectTemplate.hpp"
-#include "engine/resources/Resources.hpp"
+#include "engine/Transform.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/NetworkedGamePlayUI.hpp"
+#include "multiplayer/PlayerDataSlot.hpp"
 #include "net/messages/DeathMatchGameEndGameStateUpdate.hpp"
 #include "net/messages/PlayerHealthUpdateCommand.hpp"
+#include "net/messages/PlayerInputData.hpp"
 #include "net/messages/RoomRequestData.hpp"
 #include "net/messages/Tags.hpp"
 #include "net/messages/TrackedStatsUpdateEvent.hpp"
@@ -36,9 +42,6 @@ protected:
     void SetUp() override {
         MatchFixture::SetUp();
         platform::BackendClient::Install(&backend);
-        preloader->avatarTemplate =
-            engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/ClientPlayer");
-        ASSERT_TRUE(preloader->avatarTemplate);
     }
     void TearDown() override {
         platform::BackendClient::Install(nullptr);
@@ -63,16 +66,9 @@ protected:
     // The opening, up to "Go!".
     void Open(StandInMatchServer& server) {
         Connect(server);
-        // The preloader makes one avatar a frame; a physics step between them must not report all loaded.
-        bool steppedWithOne = false;
-        ASSERT_TRUE(Settle([&] {
-            if (coordinator->players.size() == 1 && !steppedWithOne) {
-                StepFixed();
-                steppedWithOne = true;
-            }
-            return coordinator->players.size() == 2;
-        }));
-        EXPECT_TRUE(steppedWithOne);
+        // The avatars load over later frames; the report waits for the physics step after the last.
+        ASSERT_TRUE(Settle([&] { return coordinator->players.size() == 2; }));
+        EXPECT_EQ(preloader->spawnedPlayerCount, 2);
         Linger();
         EXPECT_EQ(server.Count(Tags::ClientLoadedRequiredAssets), 0) << "74 before the last avatar existed";
         StepFixed();
@@ -87,7 +83,7 @@ protected:
 TEST_F(DeathMatchTest, TheOpeningReachesGoWith74OnceAfterTheLastAvatar) {
     StandInMatchServer server(Options());
     Open(server);
-    EXPECT_EQ(loader->loadedMap, "PTB_1");
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("PTB_1")) << "the map the server named";
     const auto mapLoaded = server.Server().WaitForReceived(Tags::ClientMapLoaded, answerLimit);
     ASSERT_TRUE(mapLoaded);
     RoomRequestData request;
@@ -97,7 +93,8 @@ TEST_F(DeathMatchTest, TheOpeningReachesGoWith74OnceAfterTheLastAvatar) {
     ASSERT_EQ(coordinator->players.size(), 2u);
     EXPECT_GT(coordinator->ClientTick, 100u) << "counts on from the server's join tick";
     EXPECT_EQ(CountLog("current mode is death match"), 1);
-    EXPECT_EQ(hud->shown, std::vector<std::string>{"death match panel"});
+    EXPECT_TRUE(hud->deathMatchModeStatsPanel->IsActiveSelf());
+    EXPECT_FALSE(hud->coOpModeStatsPanel->IsActiveSelf());
     EXPECT_EQ(CountLog("Sync clock Success"), 1);
     Play(20);
     EXPECT_EQ(server.Count(Tags::ClientLoadedRequiredAssets), 1) << "74 goes once a match";
@@ -145,13 +142,45 @@ TEST_F(DeathMatchTest, AWholeDeathMatch) {
     // The end: one credit, the win panel and the leave request.
     server.Send(Tags::DeathMatchGameStateResponse, DeathMatchGameEndGameStateUpdate("Wren", {Own}, Own, 1, 0));
     ASSERT_TRUE(Settle([&] { return coordinator->isGameEnded; }));
-    EXPECT_EQ(hud->shown.back(), "win:");
+    EXPECT_EQ(ResultsShown(), std::vector<std::string>{"win:"});
     EXPECT_TRUE(server.WaitForCount(Tags::InStartedRoomLeaveRequest, 1, answerLimit));
     EXPECT_EQ(backend.CountCalls("ExecuteCloudScript"), 1);
     const int sentAtEnd = server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput);
     Play(10, [&] { own->NetworkMove(1.0f, 0.0f); });
     EXPECT_EQ(server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput), sentAtEnd)
         << "no input once the match has ended";
+}
+
+TEST_F(DeathMatchTest, TheHudBindsTheLocalAvatarAndItsTouchButtonsPlayIt) {
+    StandInMatchServer server(Options());
+    Open(server);
+    ClientPlayerController* own = coordinator->LocalPlayer();
+    NetworkedGamePlayUI* screen = NetworkedGamePlayUI::Instance();
+    ASSERT_TRUE(own && screen);
+    EXPECT_EQ(screen->playerObj.Get(), own->gameObject);
+    EXPECT_TRUE(screen->inputCanvas->IsActiveSelf()) << "the touch controls come up with the avatar";
+    ASSERT_TRUE(ranking->Row(Own) && ranking->Row(Rival)) << "the preloader adds a ranking row for each avatar";
+    EXPECT_EQ(ranking->Row(Own)->Name, "Wren");
+    EXPECT_EQ(ranking->Row(Rival)->Name, "Rook");
+
+    // A touch on the HUD's jump button goes out as a jump in the avatar's input.
+    auto jumps = [&] {
+        int count = 0;
+        for (const Message& message : server.Server().Received()) {
+            PlayerInputData input;
+            if (message.tag != Tags::GamePlayerInput || !message.TryDeserialize(input)) continue;
+            for (bool jump : input.Jumps) count += jump ? 1 : 0;
+        }
+        return count;
+    };
+    Play(5);
+    const int before = jumps();
+    engine::GameObject* button = screen->inputCanvas->transform->Find("Jump")->gameObject;
+    const auto* rect = dynamic_cast<engine::RectTransform*>(button->transform);
+    ASSERT_TRUE(engine::EventSystem::current);
+    engine::EventSystem::current->SendPointerDown(button, rect->GetScreenRect().GetCenter());
+    Play(20);
+    EXPECT_TRUE(Settle([&] { return jumps() > before; }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The way into the lobby: the main menu's Online button opens "MultiMainMenu"
 // over the menu (a second press opens no second copy), and the lobby's back
 // button closes it again, leaving the menu; opened again, one lobby screen is left.
+// The room list's test-map buttons open their maps alone.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,25 @@ TEST_F(LobbyDoorTest, TheMenusOnlineButtonOpensTheLobbyOverTheMenuAndItsBackButt
     EXPECT_NE(ClientLobbyUIManager::Instance(), first);
     EXPECT_EQ(engine::Object::FindObjectsOfType<ClientLobbyUIManager>().size(), 1u);
     EXPECT_TRUE(Shown(ClientLobbyUIManager::Instance()->lobbyUIPanel.Get()));
+}
+
+TEST_F(LobbyDoorTest, TheRoomListsTestMapButtonsOpenTheirMapsAlone) {
+    const struct {
+        const char* button;
+        const char* map;
+    } buttons[] = {{"Test Map 1", "CTFlag_1"}, {"Test Map 2", "PTB_1"}, {"Test Map 3", "CTFlag_1"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button);
+        ASSERT_TRUE(engine::SceneManager::LoadScene("MultiMainMenu"));
+        Step();
+        engine::Button* button = ButtonIn("MultiMainMenu", (std::string("Room List/Test Maps/") + b.button).c_str());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->gameObject->IsActiveInHierarchy());
+        button->Press();
+        Step();
+        ASSERT_EQ(engine::SceneManager::SceneCount(), 1);
+        EXPECT_EQ(engine::SceneManager::GetSceneAt(0)->name, b.map);
+    }
 }
 
 } // namespace

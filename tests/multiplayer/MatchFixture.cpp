@@ -32,10 +32,16 @@ void MatchFixture::SetUp() {
 
     engine::GameObject* match = Create("Match");
     clock = match->AddComponent<NetworkTime>();
-    hud = match->AddComponent<HudDouble>();
-    ranking = match->AddComponent<RankingDouble>();
-    loader = match->AddComponent<TestSupport::StandInMatchLoader>();
-    preloader = match->AddComponent<TestSupport::StandInPreloader>();
+    engine::GameObject* screen =
+        engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/MatchHud"));
+    hud = screen->GetComponent<NetworkingUIManager>();
+    ranking = screen->transform->Find("ModePanels/DeathMatchModeStatsPanel/InGameRanking")
+                  ->gameObject->GetComponent<RankingBasedPanel>();
+    feed = screen->GetComponentInChildren<EventFeedHandler>();
+    authoredResultTexts = {{"win", hud->winText->text}, {"lose", hud->loseText->text}, {"tie", hud->tieText->text}};
+    loader = Create("ClientLevelLoader")->AddComponent<ClientLevelLoader>();
+    preloader = Create("MPPreloader")->AddComponent<MPPreloader>();
+    preloader->playerAvatarAsset = "multiplayer/ClientPlayer";
 }
 
 void MatchFixture::TearDown() {
@@ -53,6 +59,8 @@ void MatchFixture::Connect(TestSupport::StandInMatchServer& server) {
     object->SetActive(false);
     coordinator = object->AddComponent<ClientGameManager>();
     coordinator->matchMaps = maps;
+    coordinator->inGameRanking = ranking;
+    coordinator->eventFeedHandler = feed;
     object->SetActive(true);
     // The first step starts the connection owner, which connects and logs in.
     Step();
@@ -69,6 +77,9 @@ ClientPlayerController* MatchFixture::Avatar(uint16_t id, const std::string& nam
     auto* avatar = engine::Instantiate(avatarTemplate)->GetComponent<ClientPlayerController>();
     avatar->Initialize(id, name, engine::Vector3(static_cast<float>(id) * 3.0f - 20.0f, 1.0f, 0.0f), 0);
     coordinator->players[id] = avatar;
+    // As the preloader registers an avatar.
+    ranking->AddPlayerSlotFromID(id);
+    ranking->SetPlayerDataFromPlayerID(id, TrackedStatTypes::PlayerName, name);
     return avatar;
 }
 
@@ -84,6 +95,18 @@ bool MatchFixture::Settle(const std::function<bool()>& done, std::chrono::millis
 
 void MatchFixture::Linger(std::chrono::milliseconds time) {
     Settle([] { return false; }, time);
+}
+
+std::vector<std::string> MatchFixture::ResultsShown() const {
+    std::vector<std::string> shown;
+    const std::vector<std::pair<std::string, engine::Text*>> results = {
+        {"win", hud->winText.Get()}, {"lose", hud->loseText.Get()}, {"tie", hud->tieText.Get()}};
+    for (const auto& [name, text] : results) {
+        if (!text->gameObject->IsActiveInHierarchy()) continue;
+        shown.push_back(name + ":" + (text->text == authoredResultTexts.at(name) ? std::string() : text->text));
+    }
+    if (hud->opponenetLeftGamePanel->IsActiveSelf()) shown.push_back("opponent left");
+    return shown;
 }
 
 std::string MatchFixture::Banner() const {

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/MultiplayerRunningEnv.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/LoginManager.hpp"
@@ -26,6 +27,7 @@
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
 #include "net/messages/ClientIdData.hpp"
 #include "net/messages/ClientNameData.hpp"
+#include "net/messages/InRoomData.hpp"
 #include "net/messages/LobbyRoomsInfoData.hpp"
 #include "net/messages/QuickPlayIDData.hpp"
 #include "net/messages/QuickPlayPollingResultData.hpp"
@@ -425,6 +427,25 @@ TEST_F(ConnectionTest, EachDenialTriesTheNextListedRoomAndNoneLeftSaysSo) {
     ASSERT_TRUE(Settle([&] { return !status->text.empty(); }));
     EXPECT_EQ(status->text, "No Room on server for you\nPlease try again");
     EXPECT_EQ(JoinRequests(server).size(), 3u);
+}
+
+TEST_F(ConnectionTest, AMatchmakingJoinLoadsTheMatchSceneThroughTheLoaderThenSaysSo) {
+    Account();
+    StandInGameServerOptions options = OnePort();
+    options.acceptLogin = false;
+    StandInGameServer server(options);
+    Manager({true, true, false}, server.TcpPort());
+    Callbacks();
+    Step();
+    ASSERT_NE(ClientLevelLoader::Instance(), nullptr) << "the connection owner makes the loader";
+    manager->ConnectToLocalServer();
+    ASSERT_TRUE(Settle([&] { return manager->Client().IsConnected(); }));
+    server.Send(Message::Create(Tags::LobbyJoinRoomAccepted, InRoomData()));
+    ASSERT_TRUE(Settle([&] { return CountReceived(server, Tags::InRoomLoadedSceneSucessfulEvent) == 1; }));
+    EXPECT_NE(engine::SceneManager::GetSceneByName("MultiGame"), nullptr);
+    EXPECT_GT(engine::SceneManager::SceneCount(), 1) << "beside the scene it was asked from";
+    EXPECT_EQ(Banner(), "Loaded Game Scene, Loading Main Map...");
+    EXPECT_EQ(CountLog("Client connected to room, requesting map"), 1);
 }
 
 TEST_F(ConnectionTest, QuickPlayPollsUntilFoundAndAReadyMatchLoadsTheMatchScene) {

@@ -12,11 +12,14 @@
 #include "NetFixture.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/Transform.hpp"
 #include "engine/prefs/DataFolder.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "net/GlobalClientManager.hpp"
+#include "engine/ui/Text.hpp"
 #include "multiplayer/ClientGameManager.hpp"
-#include "net/IMatchHud.hpp"
+#include "multiplayer/MultiplayerErrorPanel.hpp"
+#include "multiplayer/NetworkingUIManager.hpp"
+#include "net/GlobalClientManager.hpp"
 #include "net/NetworkTime.hpp"
 #include "net/messages/ServerTimeSyncData.hpp"
 #include "net/messages/Tags.hpp"
@@ -29,25 +32,46 @@ using namespace net_test;
 
 namespace {
 
-class HudDouble : public engine::Behaviour, public IMatchHud {
-public:
-    std::string ping, startCountdown, timer, errorUpper, errorLower;
-    std::vector<std::string> timerTexts;
-    bool timeIsUp = false;
-    bool readyPanel = true;
-    void SetPingDisplayText(const std::string& text) override { ping = text; }
-    void EnableMultiplayerErrorPanelAndSetText(const std::string& upper, const std::string& lower) override {
-        errorUpper = upper;
-        errorLower = lower;
-    }
-    void SetGameEndCountdownText(const std::string& text) override {
-        timer = text;
-        timerTexts.push_back(text);
-    }
-    void SetTimeIsUpPanelVisibility(bool visible) override { timeIsUp = visible; }
-    void ChangeMatchesPlayerReadyStatePanelVisibility(bool visible) override { readyPanel = visible; }
-    void SetGameStartCountDownText(const std::string& text) override { startCountdown = text; }
+// The match HUD's parts the clock writes: its texts, the ready and time-up panels and the error panel.
+struct ClockHud {
+    NetworkingUIManager* manager = nullptr;
+    engine::Text* ping = nullptr;
+    engine::Text* startCountdown = nullptr;
+    engine::Text* timer = nullptr;
+    engine::GameObject* readyPanel = nullptr;
+    engine::GameObject* timeIsUp = nullptr;
+    MultiplayerErrorPanel* error = nullptr;
 };
+
+ClockHud MakeHud(engine::GameObject& parent) {
+    ClockHud hud;
+    auto child = [&](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform->SetParent(parent.transform);
+        return object;
+    };
+    auto label = [&](const char* name) { return child(name)->AddComponent<engine::Text>(); };
+    hud.ping = label("Ping");
+    hud.startCountdown = label("Start");
+    hud.timer = label("Timer");
+    hud.readyPanel = child("Ready");
+    hud.timeIsUp = child("TimeIsUp");
+    engine::GameObject* errorObject = child("Error");
+    hud.error = errorObject->AddComponent<MultiplayerErrorPanel>();
+    hud.error->mainbodyUpperText = label("Upper");
+    hud.error->mainbodyLowerText = label("Lower");
+    engine::GameObject* managerObject = child("HUD");
+    managerObject->SetActive(false);
+    hud.manager = managerObject->AddComponent<NetworkingUIManager>();
+    hud.manager->pingDisplaytext = hud.ping;
+    hud.manager->gameStartCountDownText = hud.startCountdown;
+    hud.manager->gameEndCountdownText = hud.timer;
+    hud.manager->MatchesPlayerReadyStatePanel_1V1 = hud.readyPanel;
+    hud.manager->timeIsUpPanel = hud.timeIsUp;
+    hud.manager->multiplayerErrorPanel = hud.error;
+    managerObject->SetActive(true);
+    return hud;
+}
 
 constexpr double Now = 1.7e12;
 
@@ -63,7 +87,7 @@ protected:
         // The doubles outlive the match scene, which returning to the menu closes.
         engine::GameObject* match = Create("Match");
         World().DontDestroyOnLoad(match);
-        hud = match->AddComponent<HudDouble>();
+        hud = MakeHud(*match);
         coordinator = match->AddComponent<ClientGameManager>();
         clock = Create("NetworkTime")->AddComponent<NetworkTime>();
         Step();
@@ -77,7 +101,7 @@ protected:
 
     support::TempFolder content;
     double now = Now;
-    HudDouble* hud = nullptr;
+    ClockHud hud;
     ClientGameManager* coordinator = nullptr;
     engine::Ref<NetworkTime> clock;
 };
@@ -108,7 +132,7 @@ TEST_F(NetworkTimeTest, TheLowestLatencyOfFiveSamplesFixesTheOffset) {
     now += 1000.0;
     clock->CalculateTimeDelta(now - 10.0, now + 9000.0);
     EXPECT_EQ(clock->latency, 5);
-    EXPECT_EQ(hud->ping, "5");
+    EXPECT_EQ(hud.ping->text, "5");
     EXPECT_EQ(clock->serverClock, Now + 2025.0);
 }
 
@@ -166,23 +190,22 @@ TEST_F(NetworkTimeTest, AMatchCountsDownToTheServersStartAndEndsWhenTimeIsUp) {
     // The start time comes before the clock is synchronised: the countdown waits for the fifth sample.
     const double offset = 2050.0;
     clock->StartGameStartCountDown(Now + offset + 1500.0);
-    EXPECT_TRUE(hud->timerTexts.empty());
+    EXPECT_EQ(hud.timer->text, "");
     Sync({50, 50, 50, 50, 50}, 2000.0);
-    ASSERT_EQ(hud->timerTexts.size(), 1u);
-    EXPECT_EQ(hud->timerTexts.front(), "0 : 00");
+    EXPECT_EQ(hud.timer->text, "0 : 00");
     Step(1, 0.25f); // the frame the clock was set
     Step(1, 0.25f);
-    EXPECT_EQ(hud->startCountdown, "2");
-    EXPECT_FALSE(hud->readyPanel);
+    EXPECT_EQ(hud.startCountdown->text, "2");
     Step(5, 0.25f);
-    EXPECT_EQ(hud->startCountdown, "Go!");
+    EXPECT_FALSE(hud.readyPanel->IsActiveSelf()) << "hidden once the countdown runs";
+    EXPECT_EQ(hud.startCountdown->text, "Go!");
     EXPECT_TRUE(coordinator->isGameStarted);
     Step(2, 0.25f);
-    EXPECT_EQ(hud->timer, "0 : 01");
+    EXPECT_EQ(hud.timer->text, "0 : 01");
     Step(8, 0.25f);
     EXPECT_TRUE(clock->hasGameEnded);
-    EXPECT_EQ(hud->timer, "Game over");
-    EXPECT_TRUE(hud->timeIsUp);
+    EXPECT_EQ(hud.timer->text, "Game over");
+    EXPECT_TRUE(hud.timeIsUp->IsActiveSelf());
     EXPECT_TRUE(coordinator->isGameEnded);
     EXPECT_EQ(CountLog("GAME OVER!"), 1);
     // An ended clock does nothing more.
@@ -193,10 +216,9 @@ TEST_F(NetworkTimeTest, AMatchCountsDownToTheServersStartAndEndsWhenTimeIsUp) {
 
 TEST_F(NetworkTimeTest, AStartTimeAfterSynchronisationStartsTheCountdownAtOnce) {
     Sync({50, 50, 50, 50, 50});
-    EXPECT_TRUE(hud->timerTexts.empty());
+    EXPECT_EQ(hud.timer->text, "");
     clock->StartGameStartCountDown(clock->serverClock + 10000.0);
-    ASSERT_EQ(hud->timerTexts.size(), 1u);
-    EXPECT_EQ(hud->timerTexts.front(), "5 : 00");
+    EXPECT_EQ(hud.timer->text, "5 : 00");
 }
 
 TEST_F(NetworkTimeTest, SeventySecondsOfSilenceReturnToTheMenuOnce) {
@@ -206,8 +228,8 @@ TEST_F(NetworkTimeTest, SeventySecondsOfSilenceReturnToTheMenuOnce) {
     Step(1, 0.1f);
     EXPECT_EQ(CountLog("you don't have internet connection"), 1);
     EXPECT_TRUE(coordinator->isGameEnded);
-    EXPECT_EQ(hud->errorUpper, "Disconnect From Internet");
-    EXPECT_EQ(hud->errorLower, "Do not have Internet Connection\nBack to Menu Scene");
+    EXPECT_EQ(hud.error->mainbodyUpperText->text, "Disconnect From Internet");
+    EXPECT_EQ(hud.error->mainbodyLowerText->text, "Do not have Internet Connection\nBack to Menu Scene");
     Step(2);
     EXPECT_TRUE(ReturnedToMenu());
 }

@@ -12,6 +12,7 @@
 #include "levels/flow/GameManager.hpp"
 #include "levels/flow/GamePlayUI.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "multiplayer/ClientLevelLoader.hpp"
 
 namespace account_test {
 namespace {
@@ -44,6 +45,7 @@ TEST_F(SignOutTest, ItForgetsTheRememberedKeysAndClosesThePersistentObjects) {
     Create("GamePlayCanvas")->AddComponent<Tallowick::Wrenfall::GamePlayUI>();
     Create("LevelLoaderObject")->AddComponent<Tallowick::Wrenfall::LevelLoader>();
     Create("GameManagerObject")->AddComponent<Tallowick::Wrenfall::GameManager>();
+    Create("ClientLevelLoader")->AddComponent<Tallowick::Wrenfall::ClientLevelLoader>();
     Step(1);
     ASSERT_EQ(engine::GameObject::Find("GamePlayCanvas")->GetScene(), World().GetPersistentScene());
 
@@ -53,7 +55,7 @@ TEST_F(SignOutTest, ItForgetsTheRememberedKeysAndClosesThePersistentObjects) {
     EXPECT_FALSE(store.HasKey("GPGKey"));
     EXPECT_FALSE(store.HasKey("AnonymouslyLogInToken"));
     EXPECT_TRUE(store.HasKey("KeepMe"));
-    for (const char* closed : {"GamePlayCanvas", "LevelLoaderObject", "GameManagerObject"}) {
+    for (const char* closed : {"GamePlayCanvas", "LevelLoaderObject", "GameManagerObject", "ClientLevelLoader"}) {
         EXPECT_EQ(engine::GameObject::Find(closed), nullptr) << closed;
     }
 }
