@@ -2,8 +2,8 @@
 // main menu, the lobby opened over it by the Online button, sign-in, a room
 // made and started by its owner (or quick play), the match loaded with its
 // map and avatars, an ending from the server, and the results' count back to
-// a main menu that is the only scene left and opens the lobby again. Neither
-// the menu nor the lobby shows over the match.
+// a main menu that is the only scene left and opens the lobby again, into a
+// second room match. Neither the menu nor the lobby shows over a match.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,15 @@ protected:
         Step();
     }
 
+    // A new room, created with the lobby's button and started by its owner.
+    void StartARoom(const std::string& name) {
+        screen->roomNameInputField->SetText(name);
+        ButtonIn("MultiMainMenu", "Room List/Create Room")->Press();
+        ASSERT_TRUE(Settle([&] { return Shown(screen->inRoomPanel.Get()) && PlayerRows() == Strings{"Wren"}; }));
+        ASSERT_TRUE(Shown(screen->startGameButton->gameObject));
+        screen->startGameButton->Press();
+    }
+
     // From the match scene's load to "Go!": the map, the avatars through the preloader, 74 and the start.
     void PlayTheOpening(TestSupport::StandInLobbyServer& server) {
         ASSERT_TRUE(Settle([] { return ClientGameManager::Instance() != nullptr; }));
@@ -168,12 +177,7 @@ TEST_F(MenuToMatchAndBackTest, ARoomMatchFromTheLobbyEndsBackOnTheMenu) {
     port = server.TcpPort();
     OpenLobbyFromTheMenu(server);
 
-    screen->roomNameInputField->SetText("Mine");
-    ButtonIn("MultiMainMenu", "Room List/Create Room")->Press();
-    ASSERT_TRUE(Settle([&] { return Shown(screen->inRoomPanel.Get()) && PlayerRows() == Strings{"Wren"}; }));
-    ASSERT_TRUE(Shown(screen->startGameButton->gameObject));
-    screen->startGameButton->Press();
-
+    StartARoom("Mine");
     PlayTheOpening(server);
     EXPECT_EQ(Loaded(), (Strings{"FinalMainMenu", "MultiMainMenu", "MultiGame", "PTB_1"}));
     EXPECT_EQ(ClientLevelLoader::Instance()->gameObject->name, "ClientLevelLoader");
@@ -184,6 +188,13 @@ TEST_F(MenuToMatchAndBackTest, ARoomMatchFromTheLobbyEndsBackOnTheMenu) {
     EXPECT_TRUE(Settle([&] { return !Shown(matchmaking->gameObject); })) << "the lobby's login and matchmaking buttons";
     EndAndCountBack(server);
     ExpectTheMenuBackAndUsable(server);
+
+    // The match left the room on the server: a second room starts and loads as the first did.
+    EXPECT_EQ(server.ClientRoom(), "");
+    StartARoom("Again");
+    PlayTheOpening(server);
+    EXPECT_EQ(Loaded(), (Strings{"FinalMainMenu", "MultiMainMenu", "MultiGame", "PTB_1"}));
+    EXPECT_EQ(MenuShown(), (Strings{}));
 }
 
 TEST_F(MenuToMatchAndBackTest, AQuickPlayMatchAlsoEndsBackOnTheMenu) {
