@@ -17,6 +17,7 @@
 #include "engine/scene/AsyncOperation.hpp"
 #include "engine/ui/Text.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSelectManager.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
@@ -434,8 +435,12 @@ void ClientGameManager::OnSceneLoadCallBack() {
     const std::string loadout = record ? record->LoadoutString : std::string(DefaultLoadout);
     Send(Message::Create(Tags::ClientMapLoaded, RoomRequestData(GlobalClientManager::roomName, 0, loadout)));
     engine::Debug::Log("sending loadout code " + loadout);
-    if (LevelLoader* levels = LevelLoader::Instance())
+    if (LevelLoader* levels = LevelLoader::Instance()) {
         if (engine::Camera* camera = levels->GetMenuCamera()) camera->gameObject->SetActive(false);
+        // The menu's screen canvases draw without its camera: they go with it, or they cover the match.
+        if (levels->menuUI) levels->menuUI->SetActive(false);
+        if (levels->levelMap) levels->levelMap->gameObject->SetActive(false);
+    }
 }
 
 void ClientGameManager::OnGameStart(const GameStartData& data) {

@@ -17,6 +17,7 @@
 #include "engine/scene/AsyncOperation.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSelectManager.hpp"
 #include "net/Simple1V1BackendMatchmakingUI.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -98,6 +99,9 @@ void ClientLevelLoader::LoadMainMenu() {
         camera->gameObject->SetActive(true);
     else
         engine::Debug::LogWarning("No menu camera to show");
+    // The match hid the menu's canvases with its camera.
+    if (levels && levels->menuUI) levels->menuUI->SetActive(true);
+    if (levels && levels->levelMap) levels->levelMap->gameObject->SetActive(true);
 }
 
 engine::Routine ClientLevelLoader::UnloadRoutine(std::string sceneName) {

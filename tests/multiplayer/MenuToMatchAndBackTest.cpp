@@ -2,7 +2,8 @@
 // main menu, the lobby opened over it by the Online button, sign-in, a room
 // made and started by its owner (or quick play), the match loaded with its
 // map and avatars, an ending from the server, and the results' count back to
-// a main menu that is the only scene left and opens the lobby again.
+// a main menu that is the only scene left and opens the lobby again, into a
+// second room match. Neither the menu nor the lobby shows over a match.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "levels/flow/LevelLoader.hpp"
+#include "levels/flow/LevelSelectManager.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
@@ -67,6 +69,17 @@ protected:
         return names;
     }
 
+    // Which of the menu's camera, screen and level map are shown.
+    static Strings MenuShown() {
+        Strings shown;
+        const LevelLoader* levels = LevelLoader::Instance();
+        if (!levels) return {"no menu"};
+        if (Shown(levels->GetMenuCamera()->gameObject)) shown.push_back("camera");
+        if (Shown(levels->menuUI.Get())) shown.push_back("menu");
+        if (Shown(levels->levelMap->gameObject)) shown.push_back("map");
+        return shown;
+    }
+
     // The menu, then the lobby over it as the Online button opens it, signed in with the room list shown.
     void OpenLobbyFromTheMenu(TestSupport::StandInLobbyServer& server) {
         ASSERT_TRUE(engine::SceneManager::LoadScene("FinalMainMenu"));
@@ -92,6 +105,15 @@ protected:
         manager->localServerPort = port;
         record->ClientUserName = "Wren";
         Step();
+    }
+
+    // A new room, created with the lobby's button and started by its owner.
+    void StartARoom(const std::string& name) {
+        screen->roomNameInputField->SetText(name);
+        ButtonIn("MultiMainMenu", "Room List/Create Room")->Press();
+        ASSERT_TRUE(Settle([&] { return Shown(screen->inRoomPanel.Get()) && PlayerRows() == Strings{"Wren"}; }));
+        ASSERT_TRUE(Shown(screen->startGameButton->gameObject));
+        screen->startGameButton->Press();
     }
 
     // From the match scene's load to "Go!": the map, the avatars through the preloader, 74 and the start.
@@ -133,8 +155,7 @@ protected:
     void ExpectTheMenuBackAndUsable(TestSupport::StandInLobbyServer& server) {
         EXPECT_EQ(Loaded(), Strings{"FinalMainMenu"});
         EXPECT_EQ(ClientGameManager::Instance(), nullptr);
-        ASSERT_NE(LevelLoader::Instance(), nullptr);
-        EXPECT_TRUE(LevelLoader::Instance()->GetMenuCamera()->gameObject->IsActiveInHierarchy());
+        EXPECT_EQ(MenuShown(), (Strings{"camera", "menu", "map"}));
         const int listsAsked = server.Count(Tags::JoinLobbyToReceiveRoomInfosRequest);
         PressOnline();
         EXPECT_EQ(Loaded(), (Strings{"FinalMainMenu", "MultiMainMenu"}));
@@ -156,17 +177,24 @@ TEST_F(MenuToMatchAndBackTest, ARoomMatchFromTheLobbyEndsBackOnTheMenu) {
     port = server.TcpPort();
     OpenLobbyFromTheMenu(server);
 
-    screen->roomNameInputField->SetText("Mine");
-    ButtonIn("MultiMainMenu", "Room List/Create Room")->Press();
-    ASSERT_TRUE(Settle([&] { return Shown(screen->inRoomPanel.Get()) && PlayerRows() == Strings{"Wren"}; }));
-    ASSERT_TRUE(Shown(screen->startGameButton->gameObject));
-    screen->startGameButton->Press();
-
+    StartARoom("Mine");
     PlayTheOpening(server);
     EXPECT_EQ(Loaded(), (Strings{"FinalMainMenu", "MultiMainMenu", "MultiGame", "PTB_1"}));
     EXPECT_EQ(ClientLevelLoader::Instance()->gameObject->name, "ClientLevelLoader");
+    // Nothing of the menu or the lobby draws over the match.
+    EXPECT_EQ(MenuShown(), (Strings{}));
+    engine::Transform* matchmaking = screen->lobbyCanvas->transform->Find("MultiMainMenuCanvas");
+    ASSERT_NE(matchmaking, nullptr);
+    EXPECT_TRUE(Settle([&] { return !Shown(matchmaking->gameObject); })) << "the lobby's login and matchmaking buttons";
     EndAndCountBack(server);
     ExpectTheMenuBackAndUsable(server);
+
+    // The match left the room on the server: a second room starts and loads as the first did.
+    EXPECT_EQ(server.ClientRoom(), "");
+    StartARoom("Again");
+    PlayTheOpening(server);
+    EXPECT_EQ(Loaded(), (Strings{"FinalMainMenu", "MultiMainMenu", "MultiGame", "PTB_1"}));
+    EXPECT_EQ(MenuShown(), (Strings{}));
 }
 
 TEST_F(MenuToMatchAndBackTest, AQuickPlayMatchAlsoEndsBackOnTheMenu) {
@@ -180,6 +208,7 @@ TEST_F(MenuToMatchAndBackTest, AQuickPlayMatchAlsoEndsBackOnTheMenu) {
     PlayTheOpening(server);
     // The quick-play match replaces the menu and the lobby.
     EXPECT_EQ(Loaded(), (Strings{"MultiGame", "PTB_1"}));
+    EXPECT_EQ(MenuShown(), (Strings{}));
     EndAndCountBack(server);
     EXPECT_EQ(CountLog("Loading the main menu, which the match had closed"), 1);
     ExpectTheMenuBackAndUsable(server);

@@ -107,7 +107,8 @@ struct StandInLobbyServer::Impl {
                 PushListLocked(replies);
                 break;
             }
-            case Tags::InUnstartedRoomLeaveRoomRequest: {
+            case Tags::InUnstartedRoomLeaveRoomRequest:
+            case Tags::InStartedRoomLeaveRequest: {
                 StandInLobbyRoom* room = RoomLocked(clientRoom);
                 clientRoom.clear();
                 if (!room) break;

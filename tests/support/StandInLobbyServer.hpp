@@ -2,7 +2,7 @@
 // The server's lobby on top of the stand-in match server: rooms listed to a
 // subscribed client (12 and 13, with 4 after every change), create (5: 6 and
 // the player list 14, or 7 for an empty or taken name), join (1: 3, or 2
-// with the fresh list), leave (15), start by the owner (8: 9, then the map
+// with the fresh list), leave (15, or 18 from a started match), start by the owner (8: 9, then the map
 // loaded 17 of the match layer), and quick play (19: a ticket 76; each poll
 // 77 answered 78 false until the match is ready, then 79 and 17; or the
 // time-out 20). Other players' rooms are scripted. Thread-safe.
