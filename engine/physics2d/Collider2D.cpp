@@ -24,7 +24,6 @@ const auto registration = Register<Collider2D>("Collider2D")
 
 } // namespace
 
-
 namespace {
 
 // Placement changes smaller than this keep the built shape: reading a
@@ -46,9 +45,7 @@ Collider2D::~Collider2D() {
     }
 }
 
-void Collider2D::OnEnable() {
-    PhysicsWorld2D::For(GetWorld()).Register(*this);
-}
+void Collider2D::OnEnable() { PhysicsWorld2D::For(GetWorld()).Register(*this); }
 
 void Collider2D::OnDisable() {
     if (physics_) {
@@ -64,9 +61,7 @@ Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
     return body;
 }
 
-b2Body* Collider2D::GetBody() const {
-    return attached_ ? attached_->GetBody() : ownBody_;
-}
+b2Body* Collider2D::GetBody() const { return attached_ ? attached_->GetBody() : ownBody_; }
 
 void Collider2D::EnsureOwnBody() {
     if (ownBody_) {
@@ -114,15 +109,25 @@ void Collider2D::Sync() {
     if (!physics_) {
         return;
     }
-    // Queued for a write that changed nothing (an equal value): a few comparisons say so.
-    const bool samePlace = placement_.Matches(*transform);
-    if (!reattachPending_ && built_ && samePlace && !ShapeParametersChanged() &&
-        offset.x == builtOffset_.x && offset.y == builtOffset_.y && isTrigger == builtTrigger_ &&
-        friction == builtFriction_ && bounciness == builtBounciness_ && filteredLayer_ == gameObject->layer) {
-        return;
+    const TransformFingerprint::Change change = placement_.Compare(*transform);
+    if (!reattachPending_ && built_ && !ShapeParametersChanged() && offset.x == builtOffset_.x &&
+        offset.y == builtOffset_.y && isTrigger == builtTrigger_ && friction == builtFriction_ &&
+        bounciness == builtBounciness_ && filteredLayer_ == gameObject->layer) {
+        // Queued for a write that changed nothing (an equal value): a few comparisons say so.
+        if (change == TransformFingerprint::Change::None) {
+            return;
+        }
+        // Its body moved, carrying it along (the step's write-back, a mover's transform):
+        // the shape keeps its place on the body.
+        if (change == TransformFingerprint::Change::Moved && attached_ &&
+            placement_.KeptPositionsBelow(*attached_->transform)) {
+            attached_->SyncFromTransform();
+            placement_.Remember(*transform);
+            return;
+        }
     }
-    // A move may be a change of parent, and so of body.
-    if (reattachPending_ || !samePlace) {
+    // Another chain of parents may mean another body.
+    if (reattachPending_ || change == TransformFingerprint::Change::Regrouped) {
         reattachPending_ = false;
         Rigidbody2D* body = gameObject->GetComponentInParent<Rigidbody2D>();
         if (body && !body->GetBody()) {
@@ -153,9 +158,9 @@ void Collider2D::Sync() {
         frame = ownBody_->GetTransform();
     }
     const Affine2D affine = TransformPose2D::LocalToFrame(*transform, frame);
-    const bool rebuild = !built_ || ShapeParametersChanged() || offset != builtOffset_ ||
-                         isTrigger != builtTrigger_ || friction != builtFriction_ ||
-                         bounciness != builtBounciness_ || !affine.NearlyEquals(builtAffine_, placementTolerance);
+    const bool rebuild = !built_ || ShapeParametersChanged() || offset != builtOffset_ || isTrigger != builtTrigger_ ||
+                         friction != builtFriction_ || bounciness != builtBounciness_ ||
+                         !affine.NearlyEquals(builtAffine_, placementTolerance);
     if (rebuild) {
         BuildFixtures(affine);
         filteredLayer_ = gameObject->layer;
@@ -186,43 +191,43 @@ void Collider2D::BuildFixtures(const Affine2D& affine) {
     };
     for (const ColliderOutline2D& outline : outlines) {
         switch (outline.kind) {
-        case ColliderOutline2D::Kind::Circle: {
-            const float scale = std::max(affine.axisX.Length(), affine.axisY.Length());
-            const float radius = outline.radius * scale;
-            if (!(radius >= minimumRadius) || !std::isfinite(radius)) {
+            case ColliderOutline2D::Kind::Circle: {
+                const float scale = std::max(affine.axisX.Length(), affine.axisY.Length());
+                const float radius = outline.radius * scale;
+                if (!(radius >= minimumRadius) || !std::isfinite(radius)) {
+                    break;
+                }
+                b2CircleShape circle;
+                circle.m_p = affine.Apply(outline.center);
+                circle.m_radius = radius;
+                add(circle);
                 break;
             }
-            b2CircleShape circle;
-            circle.m_p = affine.Apply(outline.center);
-            circle.m_radius = radius;
-            add(circle);
-            break;
-        }
-        case ColliderOutline2D::Kind::Polygon: {
-            std::vector<b2Vec2> mapped;
-            mapped.reserve(outline.points.size());
-            for (const b2Vec2& p : outline.points) {
-                mapped.push_back(affine.Apply(p));
-            }
-            for (const auto& piece : PolygonTriangulator2D::Split(mapped)) {
-                b2PolygonShape polygon;
-                polygon.Set(piece.data(), static_cast<int32>(piece.size()));
-                add(polygon);
-            }
-            break;
-        }
-        case ColliderOutline2D::Kind::Polyline:
-            for (size_t i = 0; i + 1 < outline.points.size(); ++i) {
-                const b2Vec2 a = affine.Apply(outline.points[i]);
-                const b2Vec2 b = affine.Apply(outline.points[i + 1]);
-                if (!a.IsValid() || !b.IsValid() || (b - a).Length() < b2_linearSlop) {
-                    continue;
+            case ColliderOutline2D::Kind::Polygon: {
+                std::vector<b2Vec2> mapped;
+                mapped.reserve(outline.points.size());
+                for (const b2Vec2& p : outline.points) {
+                    mapped.push_back(affine.Apply(p));
                 }
-                b2EdgeShape edge;
-                edge.SetTwoSided(a, b);
-                add(edge);
+                for (const auto& piece : PolygonTriangulator2D::Split(mapped)) {
+                    b2PolygonShape polygon;
+                    polygon.Set(piece.data(), static_cast<int32>(piece.size()));
+                    add(polygon);
+                }
+                break;
             }
-            break;
+            case ColliderOutline2D::Kind::Polyline:
+                for (size_t i = 0; i + 1 < outline.points.size(); ++i) {
+                    const b2Vec2 a = affine.Apply(outline.points[i]);
+                    const b2Vec2 b = affine.Apply(outline.points[i + 1]);
+                    if (!a.IsValid() || !b.IsValid() || (b - a).Length() < b2_linearSlop) {
+                        continue;
+                    }
+                    b2EdgeShape edge;
+                    edge.SetTwoSided(a, b);
+                    add(edge);
+                }
+                break;
         }
     }
     built_ = true;
@@ -328,8 +333,6 @@ ColliderDistance2D Collider2D::Distance(const Collider2D& other) const {
     return result;
 }
 
-bool Collider2D::IsTouching(const Collider2D& other) const {
-    return physics_ && physics_->IsTouching(*this, other);
-}
+bool Collider2D::IsTouching(const Collider2D& other) const { return physics_ && physics_->IsTouching(*this, other); }
 
 } // namespace engine

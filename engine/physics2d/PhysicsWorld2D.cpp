@@ -22,9 +22,7 @@ namespace {
 constexpr float maxRayLength = 100000.0f;
 constexpr float pointProbe = 1e-4f;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 b2Vec2 BodyVelocity(const Collider2D& collider) {
     const b2Body* body = collider.GetBody();
@@ -123,9 +121,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     }
 }
 
-PhysicsWorld2D& PhysicsWorld2D::For(World& world) {
-    return world.GetOrAddSystem<PhysicsWorld2D>(SystemOrder);
-}
+PhysicsWorld2D& PhysicsWorld2D::For(World& world) { return world.GetOrAddSystem<PhysicsWorld2D>(SystemOrder); }
 
 PhysicsWorld2D* PhysicsWorld2D::Current() {
     World* world = World::Current();
@@ -202,15 +198,15 @@ void PhysicsWorld2D::Register(Rigidbody2D& body) {
     }
     b2BodyDef def;
     switch (body.bodyType) {
-    case RigidbodyType2D::Kinematic:
-        def.type = b2_kinematicBody;
-        break;
-    case RigidbodyType2D::Static:
-        def.type = b2_staticBody;
-        break;
-    default:
-        def.type = b2_dynamicBody;
-        break;
+        case RigidbodyType2D::Kinematic:
+            def.type = b2_kinematicBody;
+            break;
+        case RigidbodyType2D::Static:
+            def.type = b2_staticBody;
+            break;
+        default:
+            def.type = b2_dynamicBody;
+            break;
     }
     const b2Transform pose = TransformPose2D::Pose(*body.transform);
     def.position = pose.p;
@@ -441,14 +437,14 @@ void PhysicsWorld2D::ResyncAll() {
     queuedBodies_.clear();
     for (Collider2D* collider : colliders_) {
         collider->queued_ = false;
+        // Nothing taken on trust: the placement is read again as if never seen.
+        collider->placement_.Forget();
         collider->Sync();
     }
     queuedColliders_.clear();
 }
 
-void PhysicsWorld2D::SyncTransforms() {
-    SyncQueued(false);
-}
+void PhysicsWorld2D::SyncTransforms() { SyncQueued(false); }
 
 void PhysicsWorld2D::FixedStep(float fixedDeltaTime) {
     world_->SetGravity(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
@@ -655,12 +651,12 @@ void PhysicsWorld2D::Deliver(const ContactEvent& event) {
 
 Component::Hook PhysicsWorld2D::HookOf(Phase phase, bool trigger) {
     switch (phase) {
-    case Phase::Enter:
-        return trigger ? Component::TriggerEnter2DHook : Component::CollisionEnter2DHook;
-    case Phase::Stay:
-        return trigger ? Component::TriggerStay2DHook : Component::CollisionStay2DHook;
-    default:
-        return trigger ? Component::TriggerExit2DHook : Component::CollisionExit2DHook;
+        case Phase::Enter:
+            return trigger ? Component::TriggerEnter2DHook : Component::CollisionEnter2DHook;
+        case Phase::Stay:
+            return trigger ? Component::TriggerStay2DHook : Component::CollisionStay2DHook;
+        default:
+            return trigger ? Component::TriggerExit2DHook : Component::CollisionExit2DHook;
     }
 }
 
@@ -725,29 +721,29 @@ void PhysicsWorld2D::DeliverSide(Collider2D& self, Collider2D& other, const Cont
         }
         if (event.record.trigger) {
             switch (event.phase) {
-            case Phase::Enter:
-                World::RunHook(*component, "OnTriggerEnter2D", [&] { component->OnTriggerEnter2D(*otherNow); });
-                break;
-            case Phase::Stay:
-                World::RunHook(*component, "OnTriggerStay2D", [&] { component->OnTriggerStay2D(*otherNow); });
-                break;
-            case Phase::Exit:
-                World::RunHook(*component, "OnTriggerExit2D", [&] { component->OnTriggerExit2D(*otherNow); });
-                break;
+                case Phase::Enter:
+                    World::RunHook(*component, "OnTriggerEnter2D", [&] { component->OnTriggerEnter2D(*otherNow); });
+                    break;
+                case Phase::Stay:
+                    World::RunHook(*component, "OnTriggerStay2D", [&] { component->OnTriggerStay2D(*otherNow); });
+                    break;
+                case Phase::Exit:
+                    World::RunHook(*component, "OnTriggerExit2D", [&] { component->OnTriggerExit2D(*otherNow); });
+                    break;
             }
         } else {
             // Each hook gets its own copy, so one callback's edits do not reach the next.
             Collision2D copy = collision;
             switch (event.phase) {
-            case Phase::Enter:
-                World::RunHook(*component, "OnCollisionEnter2D", [&] { component->OnCollisionEnter2D(copy); });
-                break;
-            case Phase::Stay:
-                World::RunHook(*component, "OnCollisionStay2D", [&] { component->OnCollisionStay2D(copy); });
-                break;
-            case Phase::Exit:
-                World::RunHook(*component, "OnCollisionExit2D", [&] { component->OnCollisionExit2D(copy); });
-                break;
+                case Phase::Enter:
+                    World::RunHook(*component, "OnCollisionEnter2D", [&] { component->OnCollisionEnter2D(copy); });
+                    break;
+                case Phase::Stay:
+                    World::RunHook(*component, "OnCollisionStay2D", [&] { component->OnCollisionStay2D(copy); });
+                    break;
+                case Phase::Exit:
+                    World::RunHook(*component, "OnCollisionExit2D", [&] { component->OnCollisionExit2D(copy); });
+                    break;
             }
         }
     }
@@ -912,7 +908,8 @@ RaycastHit2D PhysicsWorld2D::ClosestHit(b2Vec2 p1, b2Vec2 dir, float length, int
                 return input.maxFraction;
             }
             const float f = output.fraction;
-            if (!nearest || f < fraction || (f == fraction && collider->GetCreationOrder() < nearest->GetCreationOrder())) {
+            if (!nearest || f < fraction ||
+                (f == fraction && collider->GetCreationOrder() < nearest->GetCreationOrder())) {
                 nearest = collider;
                 fraction = f;
                 point = (1.0f - f) * input.p1 + f * input.p2;
@@ -947,8 +944,7 @@ RaycastHit2D PhysicsWorld2D::ClosestHit(b2Vec2 p1, b2Vec2 dir, float length, int
     return hit;
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                     int layerMask) {
+std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return CastRay(origin, direction, distance, layerMask, false);
 }
 
@@ -969,9 +965,8 @@ std::vector<Collider2D*> CollectOverlaps(b2World& world, const b2AABB& box, Test
             result.push_back(collider);
         }
     });
-    std::sort(result.begin(), result.end(), [](const Collider2D* x, const Collider2D* y) {
-        return x->GetCreationOrder() < y->GetCreationOrder();
-    });
+    std::sort(result.begin(), result.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->GetCreationOrder() < y->GetCreationOrder(); });
     return result;
 }
 
@@ -992,7 +987,8 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(Vector2 point, float r
     return CollectOverlaps(
         *world_, box,
         [&](b2Fixture& fixture) {
-            return ShapeQuery2D::Overlap(circle, 0, identity, *fixture.GetShape(), 0, fixture.GetBody()->GetTransform());
+            return ShapeQuery2D::Overlap(circle, 0, identity, *fixture.GetShape(), 0,
+                                         fixture.GetBody()->GetTransform());
         },
         [&](const Collider2D& c) { return PassesQuery(c, layerMask); });
 }

@@ -13,14 +13,16 @@ namespace engine {
 
 namespace {
 
-const bool bodyTypes = RegisterEnum<RigidbodyType2D>(
-    {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
-const bool constraintSets = RegisterEnum<RigidbodyConstraints2D>({{"None", RigidbodyConstraints2D::None},
-                                                                  {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
-                                                                  {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
-                                                                  {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
-                                                                  {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
-                                                                  {"FreezeAll", RigidbodyConstraints2D::FreezeAll}});
+const bool bodyTypes = RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                                      {"Kinematic", RigidbodyType2D::Kinematic},
+                                                      {"Static", RigidbodyType2D::Static}});
+const bool constraintSets =
+    RegisterEnum<RigidbodyConstraints2D>({{"None", RigidbodyConstraints2D::None},
+                                          {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+                                          {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+                                          {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
+                                          {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+                                          {"FreezeAll", RigidbodyConstraints2D::FreezeAll}});
 const auto registration = Register<Rigidbody2D>("Rigidbody2D")
                               .Field("bodyType", &Rigidbody2D::bodyType)
                               .Field("mass", &Rigidbody2D::mass)
@@ -34,19 +36,18 @@ const auto registration = Register<Rigidbody2D>("Rigidbody2D")
 
 } // namespace
 
-
 namespace {
 
 constexpr float minimumMass = 1e-4f;
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Kinematic:
-        return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-        return b2_staticBody;
-    default:
-        return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -62,9 +63,7 @@ Rigidbody2D::~Rigidbody2D() {
     }
 }
 
-void Rigidbody2D::OnEnable() {
-    PhysicsWorld2D::For(GetWorld()).Register(*this);
-}
+void Rigidbody2D::OnEnable() { PhysicsWorld2D::For(GetWorld()).Register(*this); }
 
 void Rigidbody2D::OnDisable() {
     if (physics_) {
@@ -73,7 +72,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::OnTransformChanged() {
-    if (physics_) {
+    if (physics_ && !writingBack_) {
         physics_->Queue(*this);
     }
 }
@@ -161,9 +160,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-bool Rigidbody2D::IsSleeping() const {
-    return body_ && !body_->IsAwake();
-}
+bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }
 
 void Rigidbody2D::Sleep() {
     if (body_) {
@@ -338,7 +335,10 @@ void Rigidbody2D::PullState(float fixedDeltaTime) {
     const bool moved = position.x != syncedPosition_.x || position.y != syncedPosition_.y;
     const bool turned = angle != syncedAngle_;
     if (moved || turned) {
+        // The body is where the transform is going: no need to queue it for a sync.
+        writingBack_ = true;
         TransformPose2D::Write(*transform, position, angle, moved, turned);
+        writingBack_ = false;
         syncedPosition_ = TransformPose2D::Position(*transform);
         syncedAngle_ = TransformPose2D::Angle(*transform);
         placement_.Remember(*transform);

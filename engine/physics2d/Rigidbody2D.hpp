@@ -100,6 +100,8 @@ private:
     TransformFingerprint placement_;
     // In the physics' queue of bodies to sync, and the order of registration.
     bool queued_ = false;
+    // Inside the step's write-back into the transform, which needs no sync back.
+    bool writingBack_ = false;
     long long registration_ = 0;
     bool hasPendingMove_ = false;
     b2Vec2 pendingPosition_{0.0f, 0.0f};

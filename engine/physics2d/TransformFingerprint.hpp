@@ -15,8 +15,21 @@ class Transform;
 
 class TransformFingerprint {
 public:
-    // True when the transform and every parent kept their local values and parents.
-    bool Matches(const Transform& transform) const;
+    enum class Change {
+        // The transform and every parent kept their local values and parents.
+        None,
+        // Only local positions changed: the world rotation and scale are as they were.
+        Moved,
+        // Rotations or scales changed, with the same chain of parents.
+        Reshaped,
+        // Another chain of parents, or nothing remembered.
+        Regrouped,
+    };
+    Change Compare(const Transform& transform) const;
+    bool Matches(const Transform& transform) const { return Compare(transform) == Change::None; }
+    // True when `top` (the transform or one of its parents) was remembered and every
+    // transform below it kept its local position.
+    bool KeptPositionsBelow(const Transform& top) const;
     void Remember(const Transform& transform);
     void Forget() { length_ = 0; }
 

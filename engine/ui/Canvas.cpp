@@ -41,8 +41,10 @@ Canvas* Canvas::GetRootCanvas() {
 RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(gameObject->transform); }
 
 void Canvas::FitToScreen() {
+    // A world-space canvas keeps its placement; asked first, as it is the cheap question.
+    if (renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = GetRectTransform();
-    if (!rt || !IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
+    if (!rt || !IsRootCanvas()) return;
     const float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const float w = static_cast<float>(Screen::width);
     const float h = static_cast<float>(Screen::height);

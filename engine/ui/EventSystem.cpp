@@ -60,8 +60,9 @@ std::vector<RaycastResult> EventSystem::RaycastGraphics(Vector2 point) {
     std::vector<Candidate> found;
     int depth = 0;
     for (Canvas* canvas : Canvas::FindAll()) {
-        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        // World-space canvases (one per health bar) take no hits: skip them before the walk up the parents.
         if (canvas->renderMode == RenderMode::WorldSpace) continue;
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         canvas->FitToScreen();
         Collect(*canvas->gameObject, canvas->sortingOrder, point, depth, found);
     }
@@ -78,7 +79,9 @@ std::vector<RaycastResult> EventSystem::RaycastGraphics(Vector2 point) {
     return results;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const { return RaycastGraphics(screenPosition); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
+    return RaycastGraphics(screenPosition);
+}
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results = RaycastGraphics(data.position);
@@ -150,7 +153,8 @@ void EventSystem::Process() {
     // Fingers that vanished without an end (a lost window) are released.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         const int id = it->first;
-        const bool present = std::any_of(samples.begin(), samples.end(), [&](const Sample& s) { return s.pointerId == id; });
+        const bool present =
+            std::any_of(samples.begin(), samples.end(), [&](const Sample& s) { return s.pointerId == id; });
         if (present || id == -1) {
             ++it;
             continue;
@@ -250,7 +254,8 @@ void EventSystem::Drag(PointerEventData& d) {
         }
     }
     if (d.dragging && d.delta != Vector2::zero)
-        if (GameObject* t = d.pointerDrag.Get()) ExecuteEvents::Execute<IDragHandler>(t, [&](IDragHandler& h) { h.OnDrag(d); });
+        if (GameObject* t = d.pointerDrag.Get())
+            ExecuteEvents::Execute<IDragHandler>(t, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::Release(PointerEventData& d, GameObject* over) {

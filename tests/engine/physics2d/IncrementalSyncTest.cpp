@@ -17,8 +17,8 @@
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
-#include "engine/physics2d/Collision2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
+#include "engine/physics2d/Collision2D.hpp"
 #include "engine/physics2d/EdgeCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/PhysicsWorld2D.hpp"
@@ -57,7 +57,7 @@ std::string Describe(const std::vector<Collider2D*>& found) {
     return text;
 }
 
-enum class Change { Move, ParentMoved, Reparent, Enable, Shape, Layer, Velocity, MovePosition };
+enum class Change { Move, ParentMoved, ParentSlid, Reparent, Enable, Shape, Layer, Velocity, MovePosition };
 
 struct ChangeCase {
     const char* name;
@@ -127,28 +127,28 @@ public:
             GameObject* go = Make("c" + std::to_string(i), parent);
             Collider2D* collider = nullptr;
             switch (i % 4) {
-            case 0: {
-                auto* box = go->AddComponent<BoxCollider2D>();
-                box->size = {Between(0.5f, 4.0f), Between(0.5f, 4.0f)};
-                collider = box;
-                break;
-            }
-            case 1:
-                collider = go->AddComponent<CircleCollider2D>();
-                static_cast<CircleCollider2D*>(collider)->radius = Between(0.3f, 2.0f);
-                break;
-            case 2: {
-                auto* polygon = go->AddComponent<PolygonCollider2D>();
-                polygon->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
-                collider = polygon;
-                break;
-            }
-            default: {
-                auto* edge = go->AddComponent<EdgeCollider2D>();
-                edge->points = {{-2.0f, 0.0f}, {0.0f, 1.0f}, {2.0f, 0.0f}};
-                collider = edge;
-                break;
-            }
+                case 0: {
+                    auto* box = go->AddComponent<BoxCollider2D>();
+                    box->size = {Between(0.5f, 4.0f), Between(0.5f, 4.0f)};
+                    collider = box;
+                    break;
+                }
+                case 1:
+                    collider = go->AddComponent<CircleCollider2D>();
+                    static_cast<CircleCollider2D*>(collider)->radius = Between(0.3f, 2.0f);
+                    break;
+                case 2: {
+                    auto* polygon = go->AddComponent<PolygonCollider2D>();
+                    polygon->SetPoints({{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
+                    collider = polygon;
+                    break;
+                }
+                default: {
+                    auto* edge = go->AddComponent<EdgeCollider2D>();
+                    edge->points = {{-2.0f, 0.0f}, {0.0f, 1.0f}, {2.0f, 0.0f}};
+                    collider = edge;
+                    break;
+                }
             }
             collider->isTrigger = i % 7 == 0;
             colliders_.push_back(collider);
@@ -185,71 +185,77 @@ public:
     void Apply(Change change) {
         world_->MakeCurrent();
         switch (change) {
-        case Change::Move: {
-            Transform* t = AnyPlain()->transform;
-            switch (Below(3)) {
-            case 0:
-                t->SetPosition(Point());
-                break;
-            case 1:
-                t->SetRotation(Quaternion::Euler(0.0f, Below(2) == 0 ? 0.0f : 180.0f, Between(-180, 180)));
-                break;
-            default:
-                t->SetLocalScale(Vector3(Between(0.3f, 3.0f), Between(0.3f, 3.0f), 1.0f));
+            case Change::Move: {
+                Transform* t = AnyPlain()->transform;
+                switch (Below(3)) {
+                    case 0:
+                        t->SetPosition(Point());
+                        break;
+                    case 1:
+                        t->SetRotation(Quaternion::Euler(0.0f, Below(2) == 0 ? 0.0f : 180.0f, Between(-180, 180)));
+                        break;
+                    default:
+                        t->SetLocalScale(Vector3(Between(0.3f, 3.0f), Between(0.3f, 3.0f), 1.0f));
+                        break;
+                }
                 break;
             }
-            break;
-        }
-        case Change::ParentMoved: {
-            Transform* t = parents_[static_cast<size_t>(Below(parents))]->transform;
-            t->SetLocalPosition(t->GetLocalPosition() + Vector3(Between(-3, 3), Between(-3, 3), 0));
-            t->Rotate(Vector3(0.0f, 0.0f, Between(-30, 30)));
-            break;
-        }
-        case Change::Reparent: {
-            Transform* t = AnyPlain()->transform;
-            Transform* parent = Below(3) == 0 ? nullptr : parents_[static_cast<size_t>(Below(parents))]->transform;
-            t->SetParent(parent, Below(2) == 0);
-            break;
-        }
-        case Change::Enable: {
-            Collider2D* c = AnyPlain();
-            if (Below(2) == 0) {
-                c->SetEnabled(!c->IsEnabled());
-            } else {
-                c->gameObject->SetActive(!c->gameObject->IsActiveSelf());
+            case Change::ParentMoved: {
+                Transform* t = parents_[static_cast<size_t>(Below(parents))]->transform;
+                t->SetLocalPosition(t->GetLocalPosition() + Vector3(Between(-3, 3), Between(-3, 3), 0));
+                t->Rotate(Vector3(0.0f, 0.0f, Between(-30, 30)));
+                break;
             }
-            break;
-        }
-        case Change::Shape: {
-            Collider2D* c = AnyPlain();
-            if (Below(2) == 0) {
-                c->offset = {Between(-2, 2), Between(-2, 2)};
-            } else if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
-                box->size = {Between(0.2f, 6.0f), Between(0.2f, 6.0f)};
-            } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
-                circle->radius = Between(0.2f, 3.0f);
-            } else if (auto* polygon = dynamic_cast<PolygonCollider2D*>(c)) {
-                polygon->SetPath(0, {{0, 0}, {Between(1, 4), 0}, {0, Between(1, 4)}});
-            } else if (auto* edge = dynamic_cast<EdgeCollider2D*>(c)) {
-                edge->points.push_back(Vector2(Between(-4, 4), Between(-4, 4)));
+            case Change::ParentSlid: {
+                // Only a translation: colliders on a moved body keep their place on it, those below a moved child do not.
+                Transform* t = parents_[static_cast<size_t>(Below(parents))]->transform;
+                t->SetLocalPosition(t->GetLocalPosition() + Vector3(Between(-3, 3), Between(-3, 3), 0));
+                break;
             }
-            break;
-        }
-        case Change::Layer:
-            AnyPlain()->gameObject->layer = Below(4);
-            break;
-        case Change::Velocity:
-            dynamic_[static_cast<size_t>(Below(dynamicBodies))]->velocity = {Between(-20, 20), Between(-20, 20)};
-            Tick();
-            break;
-        case Change::MovePosition: {
-            auto& bodies = Below(2) == 0 ? kinematic_ : dynamic_;
-            Rigidbody2D* body = bodies[static_cast<size_t>(Below(static_cast<int>(bodies.size())))];
-            body->MovePosition(body->GetPosition() + Vector2(Between(-4, 4), Between(-4, 4)));
-            Tick();
-            break;
-        }
+            case Change::Reparent: {
+                Transform* t = AnyPlain()->transform;
+                Transform* parent = Below(3) == 0 ? nullptr : parents_[static_cast<size_t>(Below(parents))]->transform;
+                t->SetParent(parent, Below(2) == 0);
+                break;
+            }
+            case Change::Enable: {
+                Collider2D* c = AnyPlain();
+                if (Below(2) == 0) {
+                    c->SetEnabled(!c->IsEnabled());
+                } else {
+                    c->gameObject->SetActive(!c->gameObject->IsActiveSelf());
+                }
+                break;
+            }
+            case Change::Shape: {
+                Collider2D* c = AnyPlain();
+                if (Below(2) == 0) {
+                    c->offset = {Between(-2, 2), Between(-2, 2)};
+                } else if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
+                    box->size = {Between(0.2f, 6.0f), Between(0.2f, 6.0f)};
+                } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
+                    circle->radius = Between(0.2f, 3.0f);
+                } else if (auto* polygon = dynamic_cast<PolygonCollider2D*>(c)) {
+                    polygon->SetPath(0, {{0, 0}, {Between(1, 4), 0}, {0, Between(1, 4)}});
+                } else if (auto* edge = dynamic_cast<EdgeCollider2D*>(c)) {
+                    edge->points.push_back(Vector2(Between(-4, 4), Between(-4, 4)));
+                }
+                break;
+            }
+            case Change::Layer:
+                AnyPlain()->gameObject->layer = Below(4);
+                break;
+            case Change::Velocity:
+                dynamic_[static_cast<size_t>(Below(dynamicBodies))]->velocity = {Between(-20, 20), Between(-20, 20)};
+                Tick();
+                break;
+            case Change::MovePosition: {
+                auto& bodies = Below(2) == 0 ? kinematic_ : dynamic_;
+                Rigidbody2D* body = bodies[static_cast<size_t>(Below(static_cast<int>(bodies.size())))];
+                body->MovePosition(body->GetPosition() + Vector2(Between(-4, 4), Between(-4, 4)));
+                Tick();
+                break;
+            }
         }
     }
 
@@ -273,7 +279,8 @@ public:
                 answers.push_back("all " + Describe(hit));
             }
             answers.push_back(Describe(Physics2D::OverlapCircleAll(ray.origin, ray.length / 10.0f, ray.mask)));
-            answers.push_back(Describe(Physics2D::OverlapBoxAll(ray.origin, ray.direction * 4.0f, ray.length, ray.mask)));
+            answers.push_back(
+                Describe(Physics2D::OverlapBoxAll(ray.origin, ray.direction * 4.0f, ray.length, ray.mask)));
             answers.push_back(Describe(Physics2D::OverlapPointAll(ray.origin + ray.direction, ray.mask)));
         }
         return answers;
@@ -354,15 +361,13 @@ TEST_P(IncrementalSyncTest, QueriesContactsAndBodiesMatchAFullResync) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfChange, IncrementalSyncTest,
-                         ::testing::Values(ChangeCase{"Move", Change::Move},
-                                           ChangeCase{"ParentMoved", Change::ParentMoved},
-                                           ChangeCase{"Reparent", Change::Reparent},
-                                           ChangeCase{"Enable", Change::Enable},
-                                           ChangeCase{"SizeOrOffset", Change::Shape},
-                                           ChangeCase{"Layer", Change::Layer},
-                                           ChangeCase{"BodyVelocity", Change::Velocity},
-                                           ChangeCase{"BodyMovePosition", Change::MovePosition}),
-                         [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfChange, IncrementalSyncTest,
+    ::testing::Values(ChangeCase{"Move", Change::Move}, ChangeCase{"ParentMoved", Change::ParentMoved},
+                      ChangeCase{"ParentSlid", Change::ParentSlid}, ChangeCase{"Reparent", Change::Reparent},
+                      ChangeCase{"Enable", Change::Enable}, ChangeCase{"SizeOrOffset", Change::Shape},
+                      ChangeCase{"Layer", Change::Layer}, ChangeCase{"BodyVelocity", Change::Velocity},
+                      ChangeCase{"BodyMovePosition", Change::MovePosition}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 } // namespace
