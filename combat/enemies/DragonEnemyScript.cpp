@@ -7,6 +7,7 @@
 
 #include "combat/enemies/AnimationEventTriggering.hpp"
 #include "combat/enemies/DragonPathFinder.hpp"
+#include "combat/enemies/EnemyKindSteps.hpp"
 #include "combat/enemies/ParticleBulletScript.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
@@ -411,11 +412,7 @@ float DragonEnemyScript::GetAnimationChance(int numberOfOutcomes) {
 }
 
 float DragonEnemyScript::AnimationChanceFor(float draw, int numberOfOutcomes) {
-    const float r = static_cast<float>(engine::Mathf::RoundToInt(draw * 100.0f)) / 100.0f;
-    if (r == 1.0f) return 1.0f;
-    // A whole multiple of the outcome count (only 0 here) is moved off the clip boundary.
-    if (std::fmod(r, static_cast<float>(numberOfOutcomes)) != 0.0f) return r;
-    return r + 0.5f / static_cast<float>(numberOfOutcomes);
+    return EnemyKindSteps::AnimationChanceFor(draw, numberOfOutcomes);
 }
 
 // ---------------------------------------------------------------- damage, status effects and death

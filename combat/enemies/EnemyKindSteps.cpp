@@ -1,5 +1,7 @@
 #include "combat/enemies/EnemyKindSteps.hpp"
 
+#include <cmath>
+
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -28,6 +30,13 @@ void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::G
         if (isStrike) engine::Debug::Log("HitPlayer");
         player->TakeDamage(damage, Enumerators::DamageType::MELEE, attacker);
     }
+}
+
+float AnimationChanceFor(float draw, int numberOfOutcomes) {
+    const float r = static_cast<float>(engine::Mathf::RoundToInt(draw * 100.0f)) / 100.0f;
+    if (r == 1.0f) return 1.0f;
+    if (std::fmod(r, static_cast<float>(numberOfOutcomes)) != 0.0f) return r;
+    return r + 0.5f / static_cast<float>(numberOfOutcomes);
 }
 
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value) {

@@ -29,6 +29,10 @@ float ShotPitch(engine::Vector3 forward, engine::Vector3 emitter, engine::Vector
 void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::GameObject* attacker,
                    bool isStrike = true);
 
+// A clip chance from a random draw: rounded to hundredths, with a whole multiple of the
+// outcome count (only 0 in practice) moved off the clip boundary.
+float AnimationChanceFor(float draw, int numberOfOutcomes);
+
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value);
 void SetInteger(const engine::Ref<engine::Animator>& animator, std::string_view name, int value);
 void SetTrigger(const engine::Ref<engine::Animator>& animator, std::string_view name);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/enemies/AnimationEventTriggering.hpp"
+#include "combat/enemies/EnemyKindSteps.hpp"
 #include "combat/enemies/SkullBullet.hpp"
 #include "combat/enemies/SkullTrapScript.hpp"
 #include "core/emblems/EmblemController.hpp"
@@ -369,11 +370,7 @@ float SkullEnemyScript::GetAnimationChance(int numberOfOutcomes) {
 }
 
 float SkullEnemyScript::AnimationChanceFor(float draw, int numberOfOutcomes) {
-    const float r = static_cast<float>(engine::Mathf::RoundToInt(draw * 100.0f)) / 100.0f;
-    if (r == 1.0f) return 1.0f;
-    // A whole multiple of the outcome count (only 0 for 4 or 5) is moved off the clip boundary.
-    if (std::fmod(r, static_cast<float>(numberOfOutcomes)) != 0.0f) return r;
-    return r + 0.5f / static_cast<float>(numberOfOutcomes);
+    return EnemyKindSteps::AnimationChanceFor(draw, numberOfOutcomes);
 }
 
 void SkullEnemyScript::TwoWingMelee() {
