@@ -8,6 +8,7 @@
 
 #include "account/ClientUserDataManager.hpp"
 #include "account/PrivacyPolicyCheck.hpp"
+#include "combat/weapons/SpecialEffect.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/NumberText.hpp"
@@ -23,6 +24,7 @@
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/ClientTeam.hpp"
+#include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/EventFeedHandler.hpp"
 #include "multiplayer/GameScenePlayerReadyScreen.hpp"
 #include "multiplayer/MPPreloader.hpp"
@@ -35,6 +37,8 @@
 #include "net/NetworkIdentity.hpp"
 #include "net/NetworkTime.hpp"
 #include "net/Simple1V1BackendMatchmaking.hpp"
+#include "net/messages/BulletImpactData.hpp"
+#include "net/messages/BulletRicochetData.hpp"
 #include "net/messages/CTFGameEndGameStateUpdate.hpp"
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
 #include "net/messages/CompressedData.hpp"
@@ -56,6 +60,7 @@
 #include "net/messages/Tags.hpp"
 #include "net/messages/TeamData.hpp"
 #include "net/messages/TrackedStatsUpdateEvent.hpp"
+#include "net/messages/WeaponEffectData.hpp"
 #include "net/messages/WireFormatError.hpp"
 #include "platform/realtime/RealtimeError.hpp"
 
@@ -106,6 +111,13 @@ bool Valid(const Record& record, uint16_t tag) {
 } // namespace
 
 ClientGameManager* ClientGameManager::Instance() { return instance.Get(); }
+
+// ---- networked weapons
+ClientWeaponMetrics* ClientGameManager::GunOf(uint16_t ownerId) const {
+    const auto found = players.find(ownerId);
+    if (found == players.end() || !found->second) return nullptr;
+    return ClientWeaponMetrics::Of(*found->second->gameObject);
+}
 
 bool ClientGameManager::HandlesTag(uint16_t tag) {
     switch (tag) {
@@ -228,15 +240,43 @@ void ClientGameManager::Dispatch(const Message& message) {
             if (auto update = Unpack<GameUpdateData>(message, CompressionUtility::RetrieveGameUpdateSerializable))
                 QueueUpdate(std::move(*update), message.tag);
             break;
-        case Tags::RicochetBulletEvent:
-            SkipOnce("ClientWeaponMetrics to replay a ricochet");
+        case Tags::RicochetBulletEvent: {
+            BulletRicochetData data;
+            if (!message.TryDeserialize(data) || !Valid(data.position, message.tag) ||
+                !Valid(data.velocity, message.tag))
+                break;
+            if (ClientWeaponMetrics* gun = GunOf(data.ownerID))
+                gun->RicochetBullet(data);
+            else
+                engine::Debug::LogError("#RICOCHET A bullet ricocheted but the ClientWeaponMetrics with ID " +
+                                        std::to_string(data.ownerID) + " could not be found");
             break;
-        case Tags::BulletImpactEvent:
-            SkipOnce("ClientWeaponMetrics to show a bullet impact");
+        }
+        case Tags::BulletImpactEvent: {
+            BulletImpactData data;
+            if (!message.TryDeserialize(data) || !Valid(data.impactPoint, message.tag)) break;
+            if (ClientWeaponMetrics* gun = GunOf(data.ownerID))
+                gun->TriggerBulletHitVFX(data.bulletID, data.impactPoint.x, data.impactPoint.y);
+            else
+                engine::Debug::LogError("Cannot disable bullet " + std::to_string(data.bulletID) + " of player " +
+                                        std::to_string(data.ownerID) + " as ClientWeaponMetrics cannot be found");
             break;
-        case Tags::WeaponEffectRequest:
-            SkipOnce("networked gun effect to replay a weapon effect");
+        }
+        case Tags::WeaponEffectRequest: {
+            WeaponEffectData data;
+            if (!message.TryDeserialize(data)) break;
+            if (!std::isfinite(data.shootAngle)) {
+                engine::Debug::LogWarning("dropped a message of tag 32: shoot angle is not a number");
+                break;
+            }
+            const ClientWeaponMetrics* gun = GunOf(data.ownerID);
+            if (SpecialEffect* effect = gun ? gun->GetComponent<SpecialEffect>() : nullptr)
+                effect->OnShootRemote(data);
+            else
+                engine::Debug::LogError("A weapon effect of player " + std::to_string(data.ownerID) +
+                                        " came but its gun effect could not be found");
             break;
+        }
         case Tags::CoOpEndGameStateReponse: {
             CoOpGameEndGameStateUpdate data;
             if (message.TryDeserialize(data)) OnCoOpEnd(data);

@@ -28,6 +28,7 @@
 namespace Tallowick::Wrenfall {
 
 class ClientPlayerController;
+class ClientWeaponMetrics;
 class EventFeedHandler;
 class RankingBasedPanel;
 class Message;
@@ -111,6 +112,9 @@ private:
     void ShowBanner(const std::string& text, float seconds);
     // One log line per step that waits for a class later work builds.
     void SkipOnce(const std::string& step);
+    // ---- networked weapons
+    // The networked gun of player `ownerId`, or none.
+    ClientWeaponMetrics* GunOf(uint16_t ownerId) const;
     engine::Routine LeaveRoutine();
 
     int subscriptionId = 0;

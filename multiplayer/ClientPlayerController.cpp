@@ -27,6 +27,7 @@
 #include "levels/flow/MinimapScript.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerInventory.hpp"
+#include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/GameModeOverlay.hpp"
 #include "multiplayer/IClientBalloon.hpp"
 #include "multiplayer/NetworkedGamePlayUI.hpp"
@@ -203,9 +204,9 @@ void ClientPlayerController::UpdateRemotePlayer(const std::vector<PlayerUpdateDa
                                        " carries no spawn data: shown, no bullet");
                     reportedShotWithoutSpawnData_ = true;
                 }
+            } else if (ClientWeaponMetrics* gun = ClientWeaponMetrics::Of(*gameObject)) {
+                gun->FireBulletRemote(entry.BulletSpawnData);
             }
-            // Seam: ClientWeaponMetrics::FireBulletRemote(entry.BulletSpawnData) on the avatar's networked gun
-            // once networked weapons exist.
             if (!(animator && animator->GetBool("Shoot"))) AnimSetTrigger("Shoot");
             if (animator && animator->GetBool("ShootEnd")) AnimResetTrigger("ShootEnd");
         } else if (animator && animator->GetBool("Shoot")) {
@@ -407,7 +408,7 @@ void ClientPlayerController::SpawnDeathEffectsAndDisablePlayerOnDeath() {
 }
 
 void ClientPlayerController::StopFiringWeapons() {
-    // Seam: every ClientWeaponMetrics in the avatar stops shooting once networked weapons exist.
+    for (ClientWeaponMetrics* gun : GetComponentsInChildren<ClientWeaponMetrics>(true)) gun->StopShooting();
 }
 
 void ClientPlayerController::ShowBody(bool visible) {

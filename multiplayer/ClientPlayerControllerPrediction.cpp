@@ -17,6 +17,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/HingeJoint2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/IClientBalloon.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/messages/Message.hpp"
@@ -149,7 +150,8 @@ void ClientPlayerController::ClearInput() {
     startedNetworkedMelee = false;
     networkedNormalMelee = false;
     isNetworkDashing = false;
-    // Seam: the shot flag of the avatar's ClientWeaponMetrics is cleared here once networked guns exist.
+    // A shot of a dead avatar is not sent.
+    for (ClientWeaponMetrics* gun : GetComponentsInChildren<ClientWeaponMetrics>(true)) gun->didShoot = false;
     startFromBallonLandingRejection = false;
 }
 
@@ -404,9 +406,20 @@ void ClientPlayerController::SendInput(const std::array<bool, 10>& keys, std::ui
     const std::array<bool, 10> states = StateFlags();
     input.PlayerStates.assign(states.begin(), states.end());
     input.Animationdata = std::move(animation);
-    // Seam: DidShoot, BulletSpawnData and "sending shooting angle " come from the avatar's
-    // ClientWeaponMetrics (the networked-weapons issue), whose shot flag is cleared after the send.
-    input.DidShoot = false;
+    ClientWeaponMetrics* shooter = nullptr;
+    for (ClientWeaponMetrics* gun : GetComponentsInChildren<ClientWeaponMetrics>(true)) {
+        if (gun->didShoot) {
+            shooter = gun;
+            break;
+        }
+    }
+    input.DidShoot = shooter != nullptr;
+    if (shooter) {
+        input.BulletSpawnData = shooter->localBulletSpawnData;
+        engine::Debug::Log("sending shooting angle " + engine::NumberText::ToString(shooter->shootAngle));
+        // Cleared whether or not the send goes through: a shot goes out once.
+        shooter->didShoot = false;
+    }
     lastSentInput = input;
 
     GlobalClientManager* manager = GlobalClientManager::Instance();

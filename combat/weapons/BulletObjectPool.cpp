@@ -6,6 +6,9 @@
 #include "engine/Transform.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/ClientWeaponMetrics.hpp"
+#include "multiplayer/NetworkedBulletDestory.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -20,15 +23,20 @@ void BulletObjectPool::CreateBullets(WeaponMetrics* gun, std::shared_ptr<engine:
     if (!bulletObject) return;
 
     // At the top of the scene, so bullets in flight do not move with the player.
-    const std::string& owner = gun ? gun->gameObject->name : gameObject->name;
-    engine::GameObject* root = engine::GameObject::Create("Bullets_" + owner);
+    const std::string& gunName = gun ? gun->gameObject->name : gameObject->name;
+    engine::GameObject* root = engine::GameObject::Create("Bullets_" + gunName);
+    // A networked gun above a networked avatar registers its bullets with the avatar's id.
+    ClientPlayerController* owner =
+        GetComponent<ClientWeaponMetrics>() ? GetComponentInParent<ClientPlayerController>() : nullptr;
     bulletsParent = root->transform;
     for (int i = 0; i < noOfBullets; ++i) {
         engine::GameObject* copy = engine::Instantiate(bulletObject, root->transform);
         if (!copy) return;
         if (auto* bullet = copy->GetComponent<BulletDestroy>()) bullet->Initialize(gun);
-        // Seam: NetworkedBulletDestory.Init(owner id, i, gun) for a networked bullet of the multiplayer gun,
-        // once the match client exists.
+        if (owner) {
+            if (auto* networked = copy->GetComponent<NetworkedBulletDestory>())
+                networked->Init(owner->ClientId(), static_cast<uint16_t>(i), gun);
+        }
         copy->SetActive(false);
         bulletsInPool.emplace_back(copy);
     }
