@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EmitterWorld.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/content/TypeRegistry.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+
+namespace {
+
+// Every per-sound operation of the enemy, hazard and projectile emitters and
+// the event it plays: the folder followed by the name.
+struct EmitterSounds {
+    const char* emitter;
+    const char* folder;
+    std::vector<std::pair<const char*, const char*>> sounds;
+};
+
+const std::vector<EmitterSounds> kTable = {
+    {"DragonAudio",
+     "event:/SFX/ENM/Dragon/SFX_Dragon_",
+     {{"DraDeathClimbingUp", "Death_Climbing_Up"},
+      {"DraFlyingEnd", "Flying_End"},
+      {"DraFlyingLoop", "Flying_Loop"},
+      {"DraFlyingStart", "Flying_Start"},
+      {"DraGetHitChest", "Get_Hit_Chest"},
+      {"DraGetHitHead", "Get_Hit_Head"},
+      {"DraGetHitLeftShoulder", "Get_Hit_Left_Shoulder"},
+      {"DraGetHitRightShoulder", "Get_Hit_Right_Shoulder"},
+      {"DraGetHitStruggleToHover", "Get_Hit_Struggle_To_Hover"},
+      {"DraIdleMonkeyChest", "Idle_Monkey_Chest"},
+      {"DraBalloonCrash", "Balloon_Crash"},
+      {"DraFaceClawsScratch", "Attack_Face_Claws_Scratch"},
+      {"DraFingerJab", "Attack_Finger_Jab_Shake"},
+      {"DraRoars", "Attack_Roars"},
+      {"DraSideToSideSlashes", "Attack_Side_To_Side_Slashes"},
+      {"DraTailSwoosh", "Attack_Tail_Swoosh"},
+      {"DraBreathFire", "Attack_Breath_Fire"},
+      {"DraClawSlash", "Attack_Claw_Slash"},
+      {"DraClawsSlashes", "Attack_Claws_Slashes"},
+      {"DraHandSlam", "Attack_Slam_Hands"},
+      {"DraFlyingSlashes", "Flying_Attack_Slashes"},
+      {"DraDeathConstrict", "Death_Constricts_Body"},
+      {"DraDeathPushedBackward", "Death_Pushed_Backwards_Fall"},
+      {"DraDeathHitsCamera", "Death_Hits_The_Camera"},
+      {"DraDeath", "Death"},
+      {"DraThrow", "Attack_Thrower"},
+      {"DraBalloonGrab", "Balloon_Grab"},
+      {"DraTeleportIn", "Teleport_In"},
+      {"DraTeleportOut", "Teleport_Out"},
+      {"DraGetStunned", "Get_Stunned"},
+      {"DraGetHitHeart", "Get_Hit_Heart_Area"},
+      {"DraIdle", "Idle"},
+      {"DraIdleClawSlashes", "Idle_Attack_Claw_Slashes"},
+      {"DraIdleBite", "Idle_Attack_Biting"},
+      {"DraTurn", "Turn_180"},
+      {"DraTailBackflip", "Attack_Tail_Backflip"},
+      {"DraSpawn", "Spawn"},
+      {"DraShoulderNudge", "Attack_Shoulder_Nudge"},
+      {"DraAttackBreathFireParticles", "Attack_Breath_Fire_Particles"},
+      {"DraAttackBreathFireParticlesEnd", "Attack_Breath_Fire_Particles_End"}}},
+    {"LargeButterflyAudio",
+     "event:/SFX/ENM/Large Butterfly/SFX_Large_Butterfly_",
+     {{"LargeButterflyDashAttack", "Dash_Attack"},
+      {"LargeButterflyDeath01", "Death_01"},
+      {"LargeButterflyDeath02", "Death_02"},
+      {"LargeButterflyDeath03", "Death_03"},
+      {"LargeButterflyDeath04", "Death_04"},
+      {"LargeButterflyDeath05", "Death_05"},
+      {"LargeButterflyDeath06", "Death_06"},
+      {"LargeButterflyFlying", "Flying"},
+      {"LargeButterflyGetHitBackwards", "Get_Hit_Backwards"},
+      {"LargeButterflyGetHitDown", "Get_Hit_Down"},
+      {"LargeButterflyGetHitKick", "Get_Hit_Kick"},
+      {"LargeButterflyGetHitLeft", "Get_Hit_Left"},
+      {"LargeButterflyGetHitPunch", "Get_Hit_Punch"},
+      {"LargeButterflyGetHitRight", "Get_Hit_Right"},
+      {"LargeButterflyIdle", "Idle"},
+      {"LargeButterflyShoot", "Shoot"},
+      {"LargeButterflySlapAttack", "Slap_Attack"},
+      {"LargeButterflyTailAttack", "Tail_Attack"}}},
+    {"RhinoAudio",
+     "event:/SFX/ENM/Rhino/SFX_Rhino_",
+     {{"RhinoAttack01", "Attack_01"},
+      {"RhinoAttack02", "Attack_02"},
+      {"RhinoAttack03", "Attack_03"},
+      {"RhinoAttack04", "Attack_04"},
+      {"RhinoDeath01", "Death_01"},
+      {"RhinoDeath02", "Death_02"},
+      {"RhinoDeath03", "Death_03"},
+      {"RhinoGetHit01", "Get_Hit_01"},
+      {"RhinoGetHit02", "Get_Hit_02"},
+      {"RhinoGetHit03", "Get_Hit_03"},
+      {"RhinoGetHitLeft", "Get_Hit_Left"},
+      {"RhinoGetHitRight", "Get_Hit_Right"},
+      {"RhinoIdle", "Idle"},
+      {"RhinoMelee", "Melee"},
+      {"RhinoRun", "Run"},
+      {"RhinoRunRoar", "Run_Roar"},
+      {"RhinoSleep", "Sleep"},
+      {"RhinoStartSleep", "Start_Sleep"},
+      {"RhinoStartRun", "Start_Run"},
+      {"RhinoTurn", "Turn"},
+      {"RhinoWalk", "Walk"},
+      {"RhinoWalkStart", "Walk_Start"}}},
+    {"SkullAudio",
+     "event:/SFX/ENM/Skull/SFX_Skull_",
+     {{"SkullAttackLeftWing01", "Attack_Left_Wing_01"},
+      {"SkullAttackLeftWing02", "Attack_Left_Wing_02"},
+      {"SkullAttackRightWing01", "Attack_Right_Wing_01"},
+      {"SkullAttackRightWing02", "Attack_Right_Wing_02"},
+      {"SkullAttackBothWings", "Attack_Both_Wings"},
+      {"SkullAttackHeadbutt", "Attack_Headbutt"},
+      {"SkullAttackPecks01", "Attack_Pecks_01"},
+      {"SkullAttackPecks02", "Attack_Pecks_02"},
+      {"SkullAttackSwoop", "Attack_Swoop"},
+      {"SkullChestHit", "Chest_Hit"},
+      {"SkullDeath", "Death"},
+      {"SkullFly", "Fly"},
+      {"SkullGetHit", "Get_Hit"},
+      {"SkullGust", "Gust"},
+      {"SkullHeadShot", "HeadShot"},
+      {"SkullIdle", "Idle"},
+      {"SkullJoltBack", "Jolt_Back"},
+      {"SkullLightning", "Lightning"},
+      {"SkullPain", "Pain"},
+      {"SkullShoot", "Shoot"},
+      {"SkullTakeOff", "Take_Off"},
+      {"SkullTrap", "Trap"},
+      {"SkullWalk", "Walk"}}},
+    {"ShellBugAudio",
+     "event:/SFX/ENM/Shell Bug/SFX_Shell_Bug_",
+     {{"ShellBugIdle", "Idle"},
+      {"ShellBugWalk", "Walk"},
+      {"ShellBugShoot01", "Shoot"},
+      {"ShellBugShoot02", "Shoot"},
+      {"ShellBugGetHit", "Get_Hit"},
+      {"ShellBugDefence", "Defence"},
+      {"ShellBugAttack", "Attack"},
+      {"ShellBugUpgradeArmor", "Upgrade_Armor"},
+      {"ShellBugDeath", "Death"}}},
+    {"CrabAudio",
+     "event:/SFX/ENM/Crab/SFX_Crab_",
+     {{"CrabGetHitClose", "Get_Hit_Close"},
+      {"CrabDeathFallFront", "Death_Fall_Front"},
+      {"CrabHeadbutt", "Headbutt"},
+      {"CrabIdle01", "Idle_01"},
+      {"CrabIdle02", "Idle_02"},
+      {"CrabJump", "Jump"},
+      {"CrabRunJump", "Run_Jump"},
+      {"CrabSleep", "Sleep"},
+      {"CrabStaticShoot01", "Static_Shoot_01"},
+      {"CrabStaticShoot02", "Static_Shoot_02"},
+      {"CrabWakeUp", "Wake_Up"},
+      {"CrabWalk", "Walk"},
+      {"CrabWalkBackFast", "Walk_Back_Fast"},
+      {"CrabWalkBackSlow", "Walk_Back_Slow"}}},
+    {"SlimeAudio",
+     "event:/SFX/ENM/Slime/SFX_Slime_",
+     {{"SlimeGetHit", "Get_Hit"},
+      {"SlimeDeath01", "Death_01"},
+      {"SlimeDeath02", "Death_02"},
+      {"SlimeExplodeBehind", "Explode_Behind"},
+      {"SlimeExplodeCloser", "Explode_Closer"},
+      {"SlimeExplodeDirect", "Explode_Direct"},
+      {"SlimeExplodeFar", "Explode_Far"},
+      {"SlimeFastShoot", "Fast_Shoot"},
+      {"SlimeGetHitAbsorb", "Get_Hit_Absorb"},
+      {"SlimeGetHitKick", "Get_Hit_Kick"},
+      {"SlimeGetHitLeft", "Get_Hit_Left"},
+      {"SlimeGetHitPunch", "Get_Hit_Punch"},
+      {"SlimeGetHitRight", "Get_Hit_Right"},
+      {"SlimeIdle", "Idle"},
+      {"SlimeNudgeBack01", "Nudge_Back_01"},
+      {"SlimeNudgeBack02", "Nudge_Back_02"},
+      {"SlimeNudgeLeft", "Nudge_Left"},
+      {"SlimeShoot", "Shoot"},
+      {"SlimeSpawn", "Spawn"},
+      {"SlimeWalk", "Walk"},
+      {"SlimeWobble", "Wobble"}}},
+    {"BlueBugAudio",
+     "event:/SFX/ENM/Blue Bug/SFX_Blue_Bug_",
+     {{"BBGetHit", "Get_Hit"},
+      {"BBBigKickDoubleFlip", "Big_Kick_Double_Flip"},
+      {"BBBigKickSingleFlip", "Big_Kick_Single_Flip"},
+      {"BBDeath", "Death"},
+      {"BBFly", "Fly"},
+      {"BBGetHit01", "Get_Hit_01"},
+      {"BBGetHit02", "Get_Hit_02"},
+      {"BBGetHit03", "Get_Hit_03"},
+      {"BBHatHit", "Hat_Hit"},
+      {"BBHatMultiHit", "Hat_Multi_Hit"},
+      {"BBIdle", "Idle"},
+      {"BBKicks", "Kicks"},
+      {"BBMeleeAttack", "Melee_Attack"},
+      {"BBRapidCalw", "Rapid_Claw"},
+      {"BBShoot", "Shoot"},
+      {"BBTurnAndPoint", "Trun_And_Point"}}},
+    {"ButterflySmallAudio",
+     "event:/SFX/ENM/Butterfly Small/SFX_Butterfly_Small_",
+     {{"BSChase", "Chase"},
+      {"BSShoot", "Shoot"},
+      {"BSDash", "Dash"},
+      {"BSSlap", "Slap"},
+      {"BSTail", "Tail"},
+      {"BSIdle", "Idle"},
+      {"BSDeath01", "Death01"},
+      {"BSDeath02", "Death02"},
+      {"BSDeath03", "Death03"},
+      {"BSDeath04", "Death04"},
+      {"BSDeath05", "Death05"},
+      {"BSDeath06", "Death06"},
+      {"BSGetHit01", "GetHit01"},
+      {"BSGetHit02", "GetHit02"},
+      {"BSGetHit03", "GetHit03"},
+      {"BSHitBack", "HitBack"},
+      {"BSHitLeft", "HitLeft"},
+      {"BSHitRight", "HitRight"}}},
+    {"ColossusAudio",
+     "event:/SFX/ENM/Colossus/SFX_Colossus_",
+     {{"ColAttackBash", "Attack_Bash"},
+      {"ColAttackShoot", "Attack_Shoot"},
+      {"ColAttackSlash", "Attack_Slash"},
+      {"ColAttackStab", "Attack_Stab"},
+      {"ColAttackStabWeak", "Attack_Stab_Weak"},
+      {"ColDeathBack", "Death_Back"},
+      {"ColDeathHead", "Death_Head"},
+      {"ColDeathShoulder", "Death_Shoulder"},
+      {"ColGetHit", "Get_Hit"},
+      {"ColGetHitFallToKnee", "Get_Hit_FallToKnee"},
+      {"ColGetHitKickBack", "Get_Hit_KickBack"},
+      {"ColGetHitLeft01", "Get_Hit_Left_01"},
+      {"ColGetHitLeft02", "Get_Hit_Left_02"},
+      {"ColGetHitRight01", "Get_Hit_Right_01"},
+      {"ColIdle", "Idle"},
+      {"ColShield", "Shield"},
+      {"ColShieldHit", "Shield_Hit"},
+      {"ColShieldHitHead", "Shield_HitHead"},
+      {"ColShieldHitTail", "Shield_HitTail"},
+      {"ColSummon", "Summon"},
+      {"ColWalk", "Walk"}}},
+    {"UglyAudio",
+     "event:/SFX/ENM/Ugly/SFX_Ugly_",
+     {{"UglyShoot", "Shoot"},
+      {"UglyChase", "Chase"},
+      {"UglyChaseShoot", "Chase_Shoot"},
+      {"UglyDeath01", "Death_001"},
+      {"UglyDeath02", "Death_002"},
+      {"UglyDeath03", "Death_003"},
+      {"UglyGetHit", "Get_Hit"},
+      {"UglyGetHitBackwards", "Get_Hit_Backwards"},
+      {"UglyGetHitDamage", "Get_Hit_Damage"},
+      {"UglyGetHitRight", "Get_Hit_Right"},
+      {"UglyIdle", "Idle"},
+      {"UglyTeleportIn", "Teleport_In"},
+      {"UglyTeleportOut", "Teleport_Out"}}},
+    {"ClamHazardAudio",
+     "event:/SFX/Hazards/SFX_Hazards_Shooting_Clam_",
+     {{"ClamHazardBody", "Body"}, {"ClamHazardShoot", "Shoot"}}},
+    {"LargeButterflyBulletAudio",
+     "event:/SFX/ENM/Large Butterfly/SFX_Large_Butterfly_",
+     {{"LargeButterflyBullet", "Bullet"}}},
+    {"CrabBulletAudio", "event:/SFX/ENM/Crab/SFX_Crab_", {{"CrabBullet", "Bullet"}}},
+    {"ShellBugBulletAudio", "event:/SFX/ENM/Shell Bug/SFX_Shell_Bug_", {{"SBBulletMove", "Bullet_Move"}}},
+    {"UglyBulletAudio", "event:/SFX/ENM/Ugly/SFX_Ugly_", {{"UglyBullet", "Bullet"}}},
+    {"BSBulletAudio", "event:/SFX/ENM/Butterfly Small/SFX_Butterfly_Small_", {{"ColBullet", "Bullet"}}},
+    {"ColossusBulletAudio", "event:/SFX/ENM/Colossus/SFX_Colossus_", {{"ColBullet", "Bullet"}}},
+    {"BlueBugBulletAudio", "event:/SFX/ENM/Blue Bug/SFX_Blue_Bug_", {{"BBBulletMove", "Bullet_Move"}}},
+    {"SkullLightningAudio", "event:/SFX/ENM/Skull/SFX_Skull_", {{"SkullLightningParticle", "Lightning_Particle"}}},
+    {"SkullBulletAudio",
+     "event:/SFX/ENM/Skull/SFX_Skull_",
+     {{"SkullBulletMove", "Bullet_Move"}, {"SkullBulletHit", "Bullet_Hit"}}},
+    {"ClamBulletAudio", "event:/SFX/Hazards/SFX_Hazards_Shooting_Clam_", {{"ShootingTrapBullet", "Bullet"}}},
+};
+
+class EmitterOperationEventsTest : public support::EmitterWorld {
+protected:
+    std::string LastStart() const {
+        const auto calls = Calls();
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->rfind("Start ", 0) == 0) return it->substr(6);
+        return {};
+    }
+};
+
+TEST_F(EmitterOperationEventsTest, EachOperationPlaysItsEvent) {
+    std::vector<std::string> paths;
+    for (const auto& row : kTable)
+        for (const auto& [operation, name] : row.sounds) paths.push_back(std::string(row.folder) + name);
+    UseLoopingBank(paths);
+
+    for (const auto& row : kTable) {
+        SCOPED_TRACE(row.emitter);
+        engine::GameObject* enemy = Create("Enemy");
+        enemy->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
+        engine::GameObject* model = Create("Model");
+        model->transform->SetParent(enemy->transform, false);
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(row.emitter);
+        ASSERT_NE(type, nullptr);
+        ASSERT_TRUE(type->addComponent);
+        engine::Component* emitter = type->addComponent(*model);
+        Step();
+        for (const auto& [operation, name] : row.sounds) {
+            ASSERT_TRUE(emitter->HasOperation(operation)) << operation;
+            emitter->CallOperation(operation);
+            EXPECT_EQ(LastStart(), std::string(row.folder) + name) << operation;
+        }
+        engine::Object::Destroy(enemy);
+        Step();
+    }
+}
+
+} // namespace
