@@ -10,6 +10,7 @@
 #include <string>
 
 #include "NetworkedGunWorld.hpp"
+#include "combat/weapons/BulletObjectPool.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "multiplayer/ClientEffectShotgun.hpp"
 #include "multiplayer/NetworkedBlenderBullet.hpp"
@@ -359,6 +360,47 @@ TEST_F(NetworkedWeaponsTest, ARemoteShotgunBlastOnlyTurnsTheGunWithoutATarget) {
     gun->enemyTargetReference = Create("Target")->transform;
     Deliver(Message::Create(Tags::WeaponEffectRequest, WeaponEffectData(Rival, 12.0f)));
     EXPECT_EQ(gun->shootAngle, 3.0f);
+}
+
+// ---------------------------------------------------------------- animation hooks
+
+TEST_F(NetworkedWeaponsTest, OnlyTheControlledGunDrivesTheShootingAnimationsInAMatch) {
+    ClientPlayerController* early = Rig(Own, true);
+    ClientWeaponMetrics* beforeMatch = Gun(early);
+    beforeMatch->isShooting = true;
+    beforeMatch->StopShootingAnimations();
+    EXPECT_TRUE(beforeMatch->isShooting);
+    EXPECT_FALSE(early->didJustStoppedFiring);
+
+    Standalone();
+    ClientPlayerController* local = Rig(Own, true, 5.0f);
+    ClientPlayerController* rival = Rig(Rival, false, 10.0f);
+    ClientWeaponMetrics* own = Gun(local);
+    ClientWeaponMetrics* remote = Gun(rival);
+    own->StartShootingAnimations();
+    remote->StartShootingAnimations();
+    EXPECT_EQ(CountLog("starting shooting"), 1);
+    own->isShooting = remote->isShooting = true;
+    own->StopShootingAnimations();
+    remote->StopShootingAnimations();
+    EXPECT_FALSE(own->isShooting);
+    EXPECT_TRUE(local->didJustStoppedFiring);
+    EXPECT_TRUE(remote->isShooting);
+    EXPECT_FALSE(rival->didJustStoppedFiring);
+}
+
+TEST_F(NetworkedWeaponsTest, AStoryPoolOnANetworkedAvatarsGunRegistersItsNetworkedBullets) {
+    ClientWeaponMetrics* gun = Gun(Rig(Own, true));
+    auto* pool = gun->gameObject->AddComponent<BulletObjectPool>();
+    pool->noOfBullets = 3;
+    pool->CreateBullets(gun, BulletTemplate());
+    ASSERT_EQ(pool->bulletsInPool.size(), 3u);
+    for (uint16_t i = 0; i < 3; ++i) {
+        const auto* bullet = pool->bulletsInPool[i]->GetComponent<NetworkedBulletDestory>();
+        EXPECT_TRUE(bullet->IsInit());
+        EXPECT_EQ(bullet->ownerID, Own);
+        EXPECT_EQ(bullet->Id, i);
+    }
 }
 
 // ---------------------------------------------------------------- the coordinator without a gun
