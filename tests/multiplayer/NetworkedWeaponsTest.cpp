@@ -322,7 +322,8 @@ TEST_F(NetworkedWeaponsTest, ARayGunOnlySendsARayRequestAndStartsTheFireDelay) {
     EXPECT_EQ(Flying(*gun), 0);
     EXPECT_FALSE(gun->didShoot);
     EXPECT_FALSE(gun->onShootVFX->IsPlaying());
-    ASSERT_TRUE(server.WaitForCount(Tags::RaycastRequest, 1, answerLimit));
+    // The layer above hears a message after the server has counted it.
+    ASSERT_TRUE(Settle([&] { return !rays.Copy().empty(); }));
     const RaycastData ray = rays.Copy().at(0);
     EXPECT_EQ(ray.ownerID, server.OwnId());
     EXPECT_NEAR(ray.start.x, 1.5f, 1e-4f);
@@ -344,7 +345,7 @@ TEST_F(NetworkedWeaponsTest, ALocalShotgunBlastIsAnnouncedAndFired) {
     gun->GetComponent<ClientEffectShotgun>()->OnShoot();
     EXPECT_EQ(Flying(*gun), 1);
     EXPECT_TRUE(gun->didShoot);
-    ASSERT_TRUE(server.WaitForCount(Tags::WeaponEffectRequest, 1, answerLimit));
+    ASSERT_TRUE(Settle([&] { return !blasts.Copy().empty(); }));
     EXPECT_EQ(blasts.Copy().at(0), WeaponEffectData(server.OwnId(), 5.0f));
 }
 
