@@ -167,11 +167,7 @@ bool AudioSystem::StartInstance(std::uint32_t id) {
     record->voice = nextId_++;
     record->fade = 1.0f;
     record->timeline = 0.0f;
-    record->clip = nullptr;
-    if (!event.clips.empty()) {
-        std::uniform_int_distribution<std::size_t> pick(0, event.clips.size() - 1);
-        record->clip = event.clips[pick(random_)];
-    }
+    PickClip(*record);
     Record(AudioCall{AudioCallKind::EventStart, id, event.path, {}, 0.0f, false, record->attributes.position});
     // The mix changes authored on the event take effect as it starts.
     for (const auto& snapshot : event.startSnapshots) {
@@ -184,6 +180,47 @@ bool AudioSystem::StartInstance(std::uint32_t id) {
         SetParameterByName(name, value, true);
     }
     return true;
+}
+
+int AudioSystem::MatchingTrack(const EventDefinition& event) const {
+    for (std::size_t i = 0; i < event.tracks.size(); ++i) {
+        bool matches = true;
+        for (const auto& [name, wanted] : event.tracks[i].when) {
+            auto found = globals_.find(name);
+            matches = matches && found != globals_.end() && std::fabs(found->second.finalValue - wanted) < 0.5f;
+        }
+        if (matches) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void AudioSystem::PickClip(InstanceRecord& record) {
+    const EventDefinition& event = *record.event;
+    record.track = MatchingTrack(event);
+    const auto& clips = event.tracks.empty() ? event.clips
+                        : record.track >= 0  ? event.tracks[static_cast<std::size_t>(record.track)].clips
+                                             : std::vector<std::shared_ptr<const AudioClip>>{};
+    record.clip = nullptr;
+    if (!clips.empty()) {
+        std::uniform_int_distribution<std::size_t> pick(0, clips.size() - 1);
+        record.clip = clips[pick(random_)];
+    }
+}
+
+float AudioSystem::ShapedLevel(const InstanceRecord& record, bool pitch) const {
+    float level = 1.0f;
+    for (const ParameterEffect& effect : record.event->effects) {
+        float value = 0.0f;
+        if (effect.parameterIndex >= 0) {
+            value = record.parameters[static_cast<std::size_t>(effect.parameterIndex)].finalValue;
+        } else if (auto found = globals_.find(effect.global); found != globals_.end()) {
+            value = found->second.finalValue;
+        }
+        level *= (pitch ? effect.pitch : effect.volume).At(value);
+    }
+    return level;
 }
 
 bool AudioSystem::StopInstance(std::uint32_t id, StopMode mode) {
@@ -506,23 +543,30 @@ void AudioSystem::Update(float deltaTime) {
             ParameterState& state = record.parameters[i];
             state.finalValue = MoveTowards(state.finalValue, state.value, event.parameters[i].seekSpeed * dt);
         }
+        // A new track starts over as a new voice, so the back end plays it from its beginning.
+        if (!event.tracks.empty() && record.state != PlaybackState::STOPPED && MatchingTrack(event) != record.track) {
+            PickClip(record);
+            record.voice = nextId_++;
+            record.timeline = 0.0f;
+        }
         // A paused bus freezes its events where they are, fades included.
         if (BusPaused(event.bus)) {
             continue;
         }
         const float length = record.clip ? record.clip->Length() : 0.0f;
+        const float pitch = std::max(0.0f, record.pitch * ShapedLevel(record, true));
         switch (record.state) {
         case PlaybackState::STARTING:
             record.state = PlaybackState::PLAYING;
             break;
         case PlaybackState::PLAYING:
-            record.timeline += dt * std::max(0.0f, record.pitch);
+            record.timeline += dt * pitch;
             if (!event.loop && record.timeline >= length) {
                 record.state = event.sustain ? PlaybackState::SUSTAINING : PlaybackState::STOPPED;
             }
             break;
         case PlaybackState::STOPPING:
-            record.timeline += dt * std::max(0.0f, record.pitch);
+            record.timeline += dt * pitch;
             record.fade = MoveTowards(record.fade, 0.0f, dt / event.fadeOut);
             if (record.fade <= 0.0f || (!event.loop && record.timeline >= length)) {
                 record.state = PlaybackState::STOPPED;
@@ -570,7 +614,8 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
         voice.id = record.voice;
         voice.owner = id;
         voice.clip = record.clip;
-        voice.gain = std::max(0.0f, record.volume) * event.volume * record.fade * BusGain(event.bus) * listenerVolume_;
+        voice.gain = std::max(0.0f, record.volume) * event.volume * ShapedLevel(record, false) * record.fade *
+                     BusGain(event.bus) * listenerVolume_;
         if (event.is3D) {
             const AudioVector3& p = record.attributes.position;
             const float dx = p.x - listener_.x, dy = p.y - listener_.y, dz = p.z - listener_.z;
@@ -580,7 +625,7 @@ std::vector<AudioVoice> AudioSystem::Voices() const {
             voice.gain *= falloff;
             voice.pan = std::clamp(dx / event.maxDistance, -1.0f, 1.0f);
         }
-        voice.pitch = std::max(0.0f, record.pitch);
+        voice.pitch = std::max(0.0f, record.pitch * ShapedLevel(record, true));
         voice.loop = event.loop;
         voice.paused = BusPaused(event.bus);
         voice.startTime = record.timeline;

@@ -112,6 +112,8 @@ private:
         float fade = 1.0f;
         float timeline = 0.0f;
         std::shared_ptr<const AudioClip> clip;
+        // The event's track that sounds, -1 for none (or an event without tracks).
+        int track = -1;
         std::vector<ParameterState> parameters;
         Audio3DAttributes attributes;
         AudioPositionSource source;
@@ -144,6 +146,12 @@ private:
     // Pitch or volume: emitters set them every frame, so only a change is recorded.
     bool SetInstanceLevel(std::uint32_t id, float InstanceRecord::*level, AudioCallKind kind, float value);
     void SetGlobal(const ParameterDescription& parameter, float value, bool ignoreSeekSpeed);
+    // The first track whose conditions the global parameters meet now, or -1.
+    int MatchingTrack(const EventDefinition& event) const;
+    // A random clip of the event, or of its matching track.
+    void PickClip(InstanceRecord& record);
+    // The product of the event's parameter effects on volume (or pitch) for this instance.
+    float ShapedLevel(const InstanceRecord& record, bool pitch) const;
 
     BusState* FindBus(std::string_view path);
     bool BusPaused(const std::string& path) const;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/EventTrack.hpp"
 #include "platform/audio/ParameterDescription.hpp"
+#include "platform/audio/ParameterEffect.hpp"
 
 namespace platform {
 
@@ -25,6 +27,10 @@ struct EventDefinition {
     // One clip is picked at random on each start.
     std::vector<std::shared_ptr<const AudioClip>> clips;
     std::vector<ParameterDescription> parameters;
+    // Volume and pitch shaped by the event's own or global parameters.
+    std::vector<ParameterEffect> effects;
+    // Set instead of clips: the global parameters pick which clips sound, and switch them while it plays.
+    std::vector<EventTrack> tracks;
     // Mix changes authored on the event, applied when it starts.
     std::vector<std::string> startSnapshots;
     std::vector<std::string> stopSnapshots;

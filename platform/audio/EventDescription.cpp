@@ -52,6 +52,11 @@ float EventDescription::GetLength() const {
         for (const auto& clip : event_->clips) {
             length = std::max(length, clip->Length());
         }
+        for (const auto& track : event_->tracks) {
+            for (const auto& clip : track.clips) {
+                length = std::max(length, clip->Length());
+            }
+        }
     }
     return length;
 }

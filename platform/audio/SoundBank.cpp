@@ -124,6 +124,45 @@ ParameterDescription ReadParameter(const std::string& owner, const std::string& 
     return parameter;
 }
 
+// [[value, level], ...] by rising value; levels are volume or pitch factors, never negative.
+ParameterCurve ReadCurve(const Json& object, std::string_view key, const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) {
+        return {};
+    }
+    const std::string what = where + ": \"" + std::string(key) + "\"";
+    if (!found->is_array() || found->empty()) {
+        throw BankError(what + " must be a list of [value, level] points");
+    }
+    std::vector<std::pair<float, float>> points;
+    for (const auto& point : *found) {
+        if (!point.is_array() || point.size() != 2) {
+            throw BankError(what + " must be a list of [value, level] points");
+        }
+        const float value = FiniteNumber(point[0], what);
+        const float level = FiniteNumber(point[1], what);
+        if (!points.empty() && value <= points.back().first) {
+            throw BankError(what + ": the values must rise from point to point");
+        }
+        if (level < 0.0f) {
+            throw BankError(what + ": a level is negative");
+        }
+        points.emplace_back(value, level);
+    }
+    return ParameterCurve(std::move(points));
+}
+
+std::vector<std::shared_ptr<const AudioClip>> ReadClips(const Json& object, const std::string& where) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const auto& clipPath : Texts(object, "clips", where)) {
+        // A missing clip file is logged by the loader; the event plays silent.
+        if (auto clip = AudioClip::Load(clipPath)) {
+            clips.push_back(std::move(clip));
+        }
+    }
+    return clips;
+}
+
 } // namespace
 
 SoundBank::SoundBank() { buses_.emplace(std::string(kMasterBus), 1.0f); }
@@ -230,7 +269,8 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                 RequireObject(value, where);
                 RequireKnownKeys(value, where,
                                  {"bus", "loop", "sustain", "3d", "volume", "fadeOut", "minDistance", "maxDistance",
-                                  "clips", "parameters", "startSnapshots", "stopSnapshots", "setGlobalParameters"});
+                                  "clips", "tracks", "parameters", "shapedBy", "startSnapshots", "stopSnapshots",
+                                  "setGlobalParameters"});
                 auto event = std::make_shared<EventDefinition>();
                 event->path = path;
                 if (auto bus = value.find("bus"); bus != value.end()) {
@@ -249,16 +289,62 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                 if (event->fadeOut < 0.0f || event->minDistance < 0.0f || event->maxDistance <= event->minDistance) {
                     throw BankError(where + ": fadeOut or distances out of range");
                 }
-                for (const auto& clipPath : Texts(value, "clips", where)) {
-                    // A missing clip file is logged by the loader; the event plays silent.
-                    if (auto clip = AudioClip::Load(clipPath)) {
-                        event->clips.push_back(std::move(clip));
+                event->clips = ReadClips(value, where);
+                if (auto tracks = value.find("tracks"); tracks != value.end()) {
+                    if (value.contains("clips") || !tracks->is_array()) {
+                        throw BankError(where + ": \"tracks\" must be a list, in place of \"clips\"");
+                    }
+                    for (const auto& track : *tracks) {
+                        const std::string trackWhere = where + " track " + std::to_string(event->tracks.size() + 1);
+                        RequireObject(track, trackWhere);
+                        RequireKnownKeys(track, trackWhere, {"when", "clips"});
+                        EventTrack read;
+                        if (auto when = track.find("when"); when != track.end()) {
+                            RequireObject(*when, trackWhere + " \"when\"");
+                            for (const auto& [name, number] : when->items()) {
+                                if (!bank.FindGlobalParameter(name)) {
+                                    throw BankError(trackWhere + " asks for \"" + name +
+                                                    "\", which is not a global parameter");
+                                }
+                                read.when.emplace_back(name, FiniteNumber(number, trackWhere + ": \"" + name + "\""));
+                            }
+                        }
+                        read.clips = ReadClips(track, trackWhere);
+                        event->tracks.push_back(std::move(read));
                     }
                 }
                 if (auto parameters = value.find("parameters"); parameters != value.end()) {
                     RequireObject(*parameters, where + " \"parameters\"");
                     for (const auto& [name, description] : parameters->items()) {
-                        event->parameters.push_back(ReadParameter(path, name, description));
+                        const std::string parameterWhere = where + " parameter \"" + name + "\"";
+                        RequireObject(description, parameterWhere);
+                        ParameterEffect effect;
+                        effect.parameterIndex = static_cast<int>(event->parameters.size());
+                        effect.volume = ReadCurve(description, "volume", parameterWhere);
+                        effect.pitch = ReadCurve(description, "pitch", parameterWhere);
+                        Json range = description;
+                        range.erase("volume");
+                        range.erase("pitch");
+                        event->parameters.push_back(ReadParameter(path, name, range));
+                        if (!effect.volume.Empty() || !effect.pitch.Empty()) {
+                            event->effects.push_back(std::move(effect));
+                        }
+                    }
+                }
+                if (auto shaped = value.find("shapedBy"); shaped != value.end()) {
+                    RequireObject(*shaped, where + " \"shapedBy\"");
+                    for (const auto& [name, curves] : shaped->items()) {
+                        const std::string effectWhere = where + " shaped by \"" + name + "\"";
+                        if (!bank.FindGlobalParameter(name)) {
+                            throw BankError(effectWhere + ", which is not a global parameter");
+                        }
+                        RequireObject(curves, effectWhere);
+                        RequireKnownKeys(curves, effectWhere, {"volume", "pitch"});
+                        ParameterEffect effect;
+                        effect.global = name;
+                        effect.volume = ReadCurve(curves, "volume", effectWhere);
+                        effect.pitch = ReadCurve(curves, "pitch", effectWhere);
+                        event->effects.push_back(std::move(effect));
                     }
                 }
                 for (const auto& snapshot : Texts(value, "startSnapshots", where)) {

@@ -38,7 +38,7 @@ struct StandInLobbyServer::Impl {
     uint16_t OwnId() const { return options.match.server.clientId; }
     const std::string& OwnName() const { return options.match.ownName; }
 
-    void Send(const Message& m) { match->Server().Send(m); }
+    void Send(const Message& m) { match->Send(m); }
 
     std::vector<RoomDisplayData> ListedLocked() const {
         std::vector<RoomDisplayData> listed;

@@ -32,12 +32,13 @@ const std::vector<EventGroup>& GameEvents() {
           "Get_Hit_01", "Get_Hit_02", "Get_Hit_03", "Hat_Hit", "Hat_Multi_Hit", "Idle", "Kicks", "Melee_Attack",
           "Rapid_Claw", "Shoot", "Trun_And_Point"}},
     {"event:/SFX/ENM/Butterfly Small/SFX_Butterfly_Small_", {
-          "Chase", "Dash", "Death01", "Death02", "Death03", "Death04", "Death05", "Death06", "GetHit01", "GetHit02",
-          "GetHit03", "HitBack", "HitLeft", "HitRight", "Idle", "Shoot", "Slap", "Tail"}},
+          "Bullet", "BulletImpact", "Chase", "Dash", "Death01", "Death02", "Death03", "Death04", "Death05", "Death06",
+          "GetHit01", "GetHit02", "GetHit03", "HitBack", "HitLeft", "HitRight", "Idle", "Shoot", "Slap", "Tail"}},
     {"event:/SFX/ENM/Colossus/SFX_Colossus_", {
-          "Attack_Bash", "Attack_Shoot", "Attack_Slash", "Attack_Stab", "Attack_Stab_Weak", "Death_Back", "Death_Head",
-          "Death_Shoulder", "Get_Hit", "Get_Hit_FallToKnee", "Get_Hit_KickBack", "Get_Hit_Left_01", "Get_Hit_Left_02",
-          "Get_Hit_Right_01", "Idle", "Shield", "Shield_Hit", "Shield_HitHead", "Shield_HitTail", "Summon", "Walk"}},
+          "Attack_Bash", "Attack_Shoot", "Attack_Slash", "Attack_Stab", "Attack_Stab_Weak", "Bullet", "BulletImpact",
+          "Death_Back", "Death_Head", "Death_Shoulder", "Get_Hit", "Get_Hit_FallToKnee", "Get_Hit_KickBack",
+          "Get_Hit_Left_01", "Get_Hit_Left_02", "Get_Hit_Right_01", "Idle", "Shield", "Shield_Hit", "Shield_HitHead",
+          "Shield_HitTail", "Summon", "Walk"}},
     {"event:/SFX/ENM/Crab/SFX_Crab_", {
           "Bullet", "Bullet_Impact", "Death_Fall_Front", "Get_Hit_Close", "Headbutt", "Idle_01", "Idle_02", "Jump",
           "Run_Jump", "Sleep", "Static_Shoot_01", "Static_Shoot_02", "Wake_Up", "Walk", "Walk_Back_Fast",
@@ -208,7 +209,7 @@ TEST_F(AudioContentEventsTest, LoopsAndPerEventParametersMatchHowTheGamePlaysThe
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(AudioContentEventsTest, SilentGunLoopPlaysUntilStoppedAndTakesItsProgressById) {
+TEST_F(AudioContentEventsTest, GunLoopPlaysUntilStoppedAndTakesItsProgressById) {
     EventDescription description = system->GetEvent("event:/SFX/PC/Guns/SFX_PC_Rifle_Gun");
     auto progress = description.GetParameterDescriptionByName("GunProgress");
     ASSERT_TRUE(progress);
@@ -224,12 +225,13 @@ TEST_F(AudioContentEventsTest, SilentGunLoopPlaysUntilStoppedAndTakesItsProgress
     EXPECT_TRUE(loop.GetParameterByName("GunProgress", &value));
     EXPECT_FLOAT_EQ(value, 1.0f);
 
-    // A silent one-shot beside it ends on its own and is freed.
+    // A one-shot beside it ends on its own within a second and is freed.
     EventInstance fire = system->CreateInstance("event:/SFX/PC/Guns/SFX_PC_Rifle_Gun_Fire");
     fire.Start();
     fire.Release();
     system->Update(1.0f / 60.0f);
-    system->Update(1.0f / 60.0f);
+    EXPECT_TRUE(fire.IsValid());
+    system->Update(1.0f);
     EXPECT_FALSE(fire.IsValid());
 
     loop.Stop(StopMode::ALLOW_FADEOUT);
