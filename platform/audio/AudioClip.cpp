@@ -24,6 +24,30 @@ std::filesystem::path& FolderOverride() {
     return folder;
 }
 
+// Straight-line interpolation to the mixer's rate. SDL's own resampler took
+// most of the bank's loading time, paid by every run and test that plays sound.
+std::vector<float> ToMixerRate(std::vector<float> stereo, int rate) {
+    const std::size_t frames = stereo.size() / AudioClip::kChannels;
+    if (rate == AudioClip::kFrequency || frames == 0) {
+        return stereo;
+    }
+    const double step = static_cast<double>(rate) / AudioClip::kFrequency;
+    const auto outFrames = static_cast<std::size_t>(std::llround(static_cast<double>(frames) / step));
+    std::vector<float> out(outFrames * AudioClip::kChannels);
+    for (std::size_t i = 0; i < outFrames; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const std::size_t a = std::min(static_cast<std::size_t>(at), frames - 1);
+        const std::size_t b = std::min(a + 1, frames - 1);
+        const auto blend = static_cast<float>(at - static_cast<double>(a));
+        for (int channel = 0; channel < AudioClip::kChannels; ++channel) {
+            const float first = stereo[a * AudioClip::kChannels + channel];
+            const float second = stereo[b * AudioClip::kChannels + channel];
+            out[i * AudioClip::kChannels + channel] = first + (second - first) * blend;
+        }
+    }
+    return out;
+}
+
 // Decodes any WAV SDL reads into the mixer's format.
 std::shared_ptr<engine::Asset> DecodeWav(const std::filesystem::path& file) {
     SDL_AudioSpec spec{};
@@ -34,8 +58,8 @@ std::shared_ptr<engine::Asset> DecodeWav(const std::filesystem::path& file) {
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, AudioClip::kChannels,
-                          AudioClip::kFrequency) < 0) {
+    if (spec.freq <= 0 || SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                            AudioClip::kChannels, spec.freq) < 0) {
         engine::Debug::LogError("Audio: cannot convert clip \"" + file.string() + "\": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -52,7 +76,7 @@ std::shared_ptr<engine::Asset> DecodeWav(const std::filesystem::path& file) {
     const int converted = convert.needed ? convert.len_cvt : static_cast<int>(length);
     std::vector<float> samples(static_cast<std::size_t>(converted) / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(file.stem().string(), std::move(samples));
+    return std::make_shared<AudioClip>(file.stem().string(), ToMixerRate(std::move(samples), spec.freq));
 }
 
 void RegisterLoader() {

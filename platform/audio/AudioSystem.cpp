@@ -199,9 +199,11 @@ int AudioSystem::MatchingTrack(const EventDefinition& event) const {
 void AudioSystem::PickClip(InstanceRecord& record) {
     const EventDefinition& event = *record.event;
     record.track = MatchingTrack(event);
-    const auto& clips = event.tracks.empty() ? event.clips
-                        : record.track >= 0  ? event.tracks[static_cast<std::size_t>(record.track)].clips
-                                             : std::vector<std::shared_ptr<const AudioClip>>{};
+    static const ClipList none;
+    const auto& clips = (event.tracks.empty() ? event.clips
+                         : record.track >= 0  ? event.tracks[static_cast<std::size_t>(record.track)].clips
+                                              : none)
+                            .Clips();
     record.clip = nullptr;
     if (!clips.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, clips.size() - 1);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/ClipList.hpp"
 #include "platform/audio/EventTrack.hpp"
 #include "platform/audio/ParameterDescription.hpp"
 #include "platform/audio/ParameterEffect.hpp"
@@ -25,7 +25,7 @@ struct EventDefinition {
     float minDistance = 1.0f;
     float maxDistance = 20.0f;
     // One clip is picked at random on each start.
-    std::vector<std::shared_ptr<const AudioClip>> clips;
+    ClipList clips;
     std::vector<ParameterDescription> parameters;
     // Volume and pitch shaped by the event's own or global parameters.
     std::vector<ParameterEffect> effects;

@@ -49,11 +49,11 @@ bool EventDescription::Is3D() const { return event_ && event_->is3D; }
 float EventDescription::GetLength() const {
     float length = 0.0f;
     if (event_) {
-        for (const auto& clip : event_->clips) {
+        for (const auto& clip : event_->clips.Clips()) {
             length = std::max(length, clip->Length());
         }
         for (const auto& track : event_->tracks) {
-            for (const auto& clip : track.clips) {
+            for (const auto& clip : track.clips.Clips()) {
                 length = std::max(length, clip->Length());
             }
         }

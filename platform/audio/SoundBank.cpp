@@ -152,16 +152,8 @@ ParameterCurve ReadCurve(const Json& object, std::string_view key, const std::st
     return ParameterCurve(std::move(points));
 }
 
-std::vector<std::shared_ptr<const AudioClip>> ReadClips(const Json& object, const std::string& where) {
-    std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (const auto& clipPath : Texts(object, "clips", where)) {
-        // A missing clip file is logged by the loader; the event plays silent.
-        if (auto clip = AudioClip::Load(clipPath)) {
-            clips.push_back(std::move(clip));
-        }
-    }
-    return clips;
-}
+// Decoded when first played; a missing clip file is logged then and the event plays silent.
+ClipList ReadClips(const Json& object, const std::string& where) { return ClipList(Texts(object, "clips", where)); }
 
 } // namespace
 

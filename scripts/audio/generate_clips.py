@@ -127,11 +127,11 @@ def gesture(family, role, seed=""):
     return out
 
 
-def notes(family, pitches, step, seed):
+def notes(family, pitches, step):
     """A short run of decaying notes (coin, match complete, NPC babble)."""
     shape, base, _, vibrato = FAMILIES[family]
     out = []
-    for n, ratio in enumerate(pitches):
+    for ratio in pitches:
         frames = int(step * RATE)
         phase = 0.0
         for i in range(frames):
@@ -380,6 +380,10 @@ BEDS = {  # ambience beds: noise smoothing, calls per loop and their pitch, and 
 }
 
 
+# Roles that reuse another role's gesture.
+GESTURE_OF = {"fire": "shot", "bullet_hit": "impact"}
+
+
 def make_clip(family, role):
     if (family, role) in LOOPS:
         seconds, pitch, hz, depth, noise_share, smooth = LOOPS[(family, role)]
@@ -398,16 +402,13 @@ def make_clip(family, role):
     if role == "run_loop":
         return steps(family, 0.6, 2, "run")
     if role == "coin":
-        return notes(family, [3.0, 4.0], 0.12, role)
+        return notes(family, [3.0, 4.0], 0.12)
     if role == "complete":
-        return notes(family, [0.5, 0.63, 0.75, 1.0], 0.16, role)
+        return notes(family, [0.5, 0.63, 0.75, 1.0], 0.16)
     if family == "npc" and role == "voice":
-        return notes(family, [1.0, 1.2, 0.9, 1.1, 0.8], 0.09, role)
+        return notes(family, [1.0, 1.2, 0.9, 1.1, 0.8], 0.09)
     return gesture(family, GESTURE_OF.get(role, role))
 
-
-# Roles that reuse another role's gesture.
-GESTURE_OF = {"fire": "shot", "bullet_hit": "impact"}
 
 CLIP_PLAYER = {
     "Sounds/JumpingVoice/jumping_voice_1": lambda: gesture("clip_player", "jump", "1"),

@@ -43,9 +43,7 @@ protected:
     void SetUp() override {
         engine::Debug::SetEchoToStderr(false);
         AudioClip::SetContentFolder({});
-        // A listed clip that is missing or does not decode logs a line while the bank loads.
         ASSERT_TRUE(system->LoadBank(AudioSystem::DefaultBankFile()));
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
         recorder = system->Recorder();
     }
     void TearDown() override { engine::Debug::SetEchoToStderr(true); }
@@ -81,10 +79,13 @@ TEST_F(BankClipsTest, EveryEventOutsideTheSnapshotEventsHasClipsThatLoadShortOne
         SCOPED_TRACE(path);
         auto event = system->Bank().FindEvent(path);
         ASSERT_TRUE(event);
-        std::vector<std::shared_ptr<const AudioClip>> clips = event->clips;
+        // Decoding them now: a listed clip that is missing or does not decode logs a line and is left out.
+        std::vector<std::shared_ptr<const AudioClip>> clips = event->clips.Clips();
+        EXPECT_EQ(clips.size(), event->clips.Paths().size());
         for (const auto& track : event->tracks) {
-            EXPECT_FALSE(track.clips.empty());
-            clips.insert(clips.end(), track.clips.begin(), track.clips.end());
+            EXPECT_FALSE(track.clips.Paths().empty());
+            EXPECT_EQ(track.clips.Clips().size(), track.clips.Paths().size());
+            clips.insert(clips.end(), track.clips.Clips().begin(), track.clips.Clips().end());
         }
         ASSERT_FALSE(clips.empty());
         for (const auto& clip : clips) {
@@ -101,6 +102,7 @@ TEST_F(BankClipsTest, EveryEventOutsideTheSnapshotEventsHasClipsThatLoadShortOne
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(BankClipsTest, EachClipPlayerFolderOfTheCharacterHasAClipThatLoads) {

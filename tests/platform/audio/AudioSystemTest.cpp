@@ -349,12 +349,18 @@ TEST_F(AudioSystemTest, BankManifestErrorsKeepTheLoadedBank) {
     EXPECT_FALSE(system->LoadBank(folder.Path() / "missing.json"));
     EXPECT_EQ(log.Count("cannot open sound bank"), 1);
 
-    // A missing clip is one line; the event still loads and plays silent.
+    // A missing clip is one line when the event first plays; the event still loads and plays silent.
     log.Clear();
     testing::WriteText(folder.Path() / "noclip.json", R"({"events": {"event:/A": {"clips": ["gone.wav"]}}})");
     EXPECT_TRUE(system->LoadBank(folder.Path() / "noclip.json"));
+    EXPECT_TRUE(log.Lines().empty());
+    for (int start = 0; start < 2; ++start) {
+        EventInstance silent = system->CreateInstance("event:/A");
+        EXPECT_TRUE(silent.Start());
+        system->Update(0.0f);
+    }
     EXPECT_EQ(log.Count("no asset at \"gone\""), 1);
-    EXPECT_TRUE(system->GetEvent("event:/A").IsValid());
+    EXPECT_TRUE(recorder->LastVoices().empty());
 
     testing::WriteText(folder.Path() / "empty.json", "{}");
     ASSERT_TRUE(system->LoadBank(folder.Path() / "empty.json"));
