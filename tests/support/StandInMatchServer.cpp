@@ -104,11 +104,17 @@ struct StandInMatchServer::Impl {
     std::unique_ptr<StandInGameServer> server;
 
     void OnReceived(const Message& m) {
+        Handle(m);
+        if (layerAbove) layerAbove(m);
+        // Counted only once handled, so a test that waits for a count sees its effects.
         {
             std::lock_guard lock(mutex);
             ++counts[m.tag];
         }
         changed.notify_all();
+    }
+
+    void Handle(const Message& m) {
         switch (m.tag) {
             case Tags::LoginRequest:
                 if (options.mapLoadedAtLogin) SendMapLoaded();
@@ -161,7 +167,6 @@ struct StandInMatchServer::Impl {
             default:
                 break;
         }
-        if (layerAbove) layerAbove(m);
     }
 
     void Emit(const Message& m) {

@@ -149,7 +149,7 @@ public:
     // Messages of the tag this server has sent (counted as they are queued).
     int Sent(uint16_t tag) const;
     bool WaitForSent(uint16_t tag, int count, std::chrono::milliseconds timeout);
-    // Waits until `count` messages of the tag have arrived.
+    // Waits until `count` messages of the tag have arrived and been handled (the layer above included).
     bool WaitForCount(uint16_t tag, int count, std::chrono::milliseconds timeout);
 
 private:
