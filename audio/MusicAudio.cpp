@@ -51,7 +51,10 @@ void MusicAudio::Start() {
 
 void MusicAudio::MusicControllerPlayer(bool shouldPlay) {
     if (shouldPlay) {
-        if (!runningMusic_.IsValid()) runningMusic_ = _musicController;
+        // A controller asked to play before its start has no instance yet.
+        if (!runningMusic_.IsValid())
+            runningMusic_ =
+                _musicController.IsValid() ? _musicController : AudioSystem::Instance().CreateInstance(MusicEvent);
         _musicController = runningMusic_;
         if (!Sounding(runningMusic_)) runningMusic_.Start();
     } else {
