@@ -9,8 +9,10 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration =
-    engine::Register<UIAudioMapParticles>("UIAudioMapParticles").Field("_eventPath", &UIAudioMapParticles::_eventPath);
+const auto registration = engine::Register<UIAudioMapParticles>("UIAudioMapParticles")
+                              .Field("_transform", &UIAudioMapParticles::_transform)
+                              .Field("_rigidbody2D", &UIAudioMapParticles::_rigidbody2D)
+                              .Field("_eventPath", &UIAudioMapParticles::_eventPath);
 }
 
 UIAudioMapParticles::UIAudioMapParticles() {

@@ -6,7 +6,8 @@
 namespace Tallowick::Wrenfall {
 
 namespace {
-const auto registration = engine::Register<UIAudioPetsScene>("UIAudioPetsScene");
+const auto registration =
+    engine::Register<UIAudioPetsScene>("UIAudioPetsScene").Field("_musicAudio", &UIAudioPetsScene::_musicAudio);
 }
 
 UIAudioPetsScene::UIAudioPetsScene() {
