@@ -21,7 +21,6 @@
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
-#include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/ClientTeam.hpp"
 #include "multiplayer/EventFeedHandler.hpp"
 #include "multiplayer/GameScenePlayerReadyScreen.hpp"

@@ -26,6 +26,8 @@ void NetworkedSpawnObjectsManager::Awake() {
 }
 
 void NetworkedSpawnObjectsManager::Start() {
+    // A second copy still starts in the frame it removes itself.
+    if (instance.Get() != this) return;
     std::set<std::uint16_t> ids;
     bool duplicated = false;
     for (ClientBalloonController* balloon : FindObjectsOfType<ClientBalloonController>()) {

@@ -190,6 +190,19 @@ TEST_F(AvatarWorld, ARemoteOrDeadAvatarIsNotHungOnTheBalloon) {
     EXPECT_FALSE(balloon->isPlayerAttached);
 }
 
+TEST_F(AvatarWorld, TheRegistryKeepsTheMapsBalloonsAndTellsOfSharedIds) {
+    PlaceBalloon({0.0f, 3.0f, 0.0f}, 5);
+    PlaceBalloon({4.0f, 3.0f, 0.0f}, 5);
+    auto* registry = Create("Registry")->AddComponent<NetworkedSpawnObjectsManager>();
+    engine::Ref<engine::GameObject> copy = Create("Second registry");
+    copy->AddComponent<NetworkedSpawnObjectsManager>();
+    Step();
+    EXPECT_EQ(NetworkedSpawnObjectsManager::Instance(), registry);
+    EXPECT_FALSE(copy) << "a second copy removes its own object";
+    EXPECT_EQ(registry->allSpawnedBallons.size(), 2u);
+    EXPECT_EQ(Log().Count("Duplicated balloon ids found!"), 1);
+}
+
 // ---------------------------------------------------------------- balloon updates
 
 constexpr uint16_t Rival = 8;

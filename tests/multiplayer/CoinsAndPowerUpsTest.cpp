@@ -13,6 +13,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
+#include "multiplayer/ClientBrawler.hpp"
 #include "multiplayer/ClientCoinController.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientPlayerInventory.hpp"
@@ -172,6 +173,18 @@ TEST_F(CoinsAndPowerUps, ATouchReportsTheEmblemAndChangesNothingUntilTheServerSa
     EXPECT_EQ(server->Count(Tags::CollectEmblemData), 1) << "the remote touch sent nothing";
     EXPECT_TRUE(shield->gameObject->IsActiveSelf());
     EXPECT_TRUE(own->activeMPEmblems.empty());
+
+    // The match brawler reports the same way.
+    auto* brawler = Create("Brawler")->AddComponent<ClientBrawler>();
+    brawler->networkID = 20;
+    Step();
+    brawler->OnTriggerEnter2D(Body(rival));
+    brawler->OnTriggerEnter2D(Body(own));
+    const auto brawled = server->Server().WaitForReceived(Tags::CollectEmblemData, answerLimit, 1);
+    ASSERT_TRUE(brawled);
+    ASSERT_TRUE(brawled->TryDeserialize(sent));
+    EXPECT_EQ(sent.EmblemID, 20);
+    EXPECT_EQ(server->Count(Tags::CollectEmblemData), 2);
 }
 
 TEST_F(CoinsAndPowerUps, ASecondShieldIsDestroyedAndTheFirstEndsOnExpiry) {
