@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "AvatarWorld.hpp"
-#include "engine/input/ScriptedInputSource.hpp"
 #include "engine/content/Instantiate.hpp"
+#include "engine/input/ScriptedInputSource.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
 #include "multiplayer/ClientBalloonController.hpp"
@@ -167,9 +167,9 @@ TEST_F(AvatarWorld, LandingRejectionPlacesReleasesAndReportsOnce) {
 
 // A blue match balloon at (0, 3) that may rise 5 units, its hang point 2 below it, grabbed by `a`.
 ClientBalloonController* BlueBalloonTaking(ClientPlayerController* a) {
-    engine::GameObject* go = engine::Instantiate(
-        engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/BlueBalloon"),
-        engine::Vector3(0.0f, 3.0f, 0.0f), engine::Quaternion::identity);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/BlueBalloon"),
+                            engine::Vector3(0.0f, 3.0f, 0.0f), engine::Quaternion::identity);
     auto* balloon = go->GetComponent<ClientBalloonController>();
     balloon->networkId = 12;
     balloon->blueDistanceToRise = 5.0f;
