@@ -22,7 +22,18 @@ namespace {
 
 using namespace Tallowick::Wrenfall;
 
-class MainMenuAudioTest : public support::MixAndMusicFixture {};
+class MainMenuAudioTest : public support::MixAndMusicFixture {
+protected:
+    // By name and parent's name: the loader's object, which holds the map, has
+    // moved to the persistent scene, and the canvas is a template.
+    static engine::Button* ButtonNamed(const char* parent, const char* name) {
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(true)) {
+            const engine::Transform* above = button->transform->GetParent();
+            if (button->GetName() == name && above && above->gameObject->name == parent) return button;
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(MainMenuAudioTest, TheMenuStartsItsMusicAndAmbienceAndItsSettingsDriveItsMixer) {
     engine::PlayerPrefs::SetFloat("MusicSlider", 40.0f);
@@ -47,17 +58,35 @@ TEST_F(MainMenuAudioTest, TheMenuStartsItsMusicAndAmbienceAndItsSettingsDriveIts
     EXPECT_FLOAT_EQ(mixers[0]->MXVolume, 0.0f);
     EXPECT_TRUE(Audio().GetBus("bus:/Music").GetMute());
 
-    // The loader's object, which holds the map, has moved to the persistent scene.
-    engine::Button* play = nullptr;
-    for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>(true))
-        if (button->GetName() == "Play" && button->transform->GetParent() &&
-            button->transform->GetParent()->gameObject->name == "Level Map")
-            play = button;
+    engine::Button* play = ButtonNamed("Level Map", "Play");
     ASSERT_NE(play, nullptr);
     Recorder().Clear();
     play->Press();
     ASSERT_FALSE(Calls("Start").empty());
     EXPECT_EQ(Calls("Start").front(), "Start event:/SFX/UI/SFX_UI_Main_Menu_Play_Button");
+}
+
+TEST_F(MainMenuAudioTest, ThePauseMenuPausesTheLevelSoundsAndItsQuitFadesThemOut) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("FinalMainMenu"));
+    Step(2);
+    engine::Button* pause = ButtonNamed("HUD", "Pause");
+    engine::Button* resume = ButtonNamed("Pause Menu", "Resume");
+    engine::Button* quit = ButtonNamed("Pause Menu", "Menu");
+    ASSERT_TRUE(pause && resume && quit);
+    // The HUD is hidden in the menu; its buttons' calls are what matters here.
+    pause->onClick.Invoke();
+    EXPECT_TRUE(Audio().GetBus("bus:/SFX/Ducking/PC").GetPaused());
+    EXPECT_FALSE(Audio().GetBus("bus:/Music").GetPaused());
+    EXPECT_EQ(Calls("Start").back(), "Start event:/SFX/UI/Panels/SFX_UI_Pause_Menu_Panel_In");
+    resume->onClick.Invoke();
+    EXPECT_FALSE(Audio().GetBus("bus:/SFX/Ducking/PC").GetPaused());
+
+    pause->onClick.Invoke();
+    Recorder().Clear();
+    quit->onClick.Invoke();
+    EXPECT_FALSE(Audio().GetBus("bus:/AMB").GetPaused());
+    EXPECT_EQ(Calls("BusStopAll").size(), 4u);
+    EXPECT_EQ(Calls("Start").front(), "Start event:/SFX/UI/SFX_UI_Quit_Button");
 }
 
 } // namespace
