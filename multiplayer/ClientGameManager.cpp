@@ -22,7 +22,6 @@
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
-#include "multiplayer/ClientRoom.hpp"
 #include "multiplayer/ClientTeam.hpp"
 #include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/EventFeedHandler.hpp"
@@ -43,6 +42,8 @@
 #include "net/messages/CoOpGameEndGameStateUpdate.hpp"
 #include "net/messages/CompressedData.hpp"
 #include "net/messages/DeathMatchGameEndGameStateUpdate.hpp"
+#include "net/messages/DestoryCoinEvent.hpp"
+#include "net/messages/EmblemEventData.hpp"
 #include "net/messages/EventFeedData.hpp"
 #include "net/messages/GameReadStateForLobby.hpp"
 #include "net/messages/GameStartData.hpp"
@@ -70,11 +71,10 @@ namespace {
 const auto registration = engine::Register<ClientGameManager>("ClientGameManager")
                               .Field("matchMaps", &ClientGameManager::matchMaps)
                               .Field("inGameRanking", &ClientGameManager::inGameRanking)
-                              .Field("eventFeedHandler", &ClientGameManager::eventFeedHandler);
+                              .Field("eventFeedHandler", &ClientGameManager::eventFeedHandler)
+                              .Field("ClientCoinPrefab", &ClientGameManager::ClientCoinPrefab);
 
 engine::Ref<ClientGameManager> instance;
-
-constexpr uint16_t CoinPickupType = 38;
 
 NetworkingUIManager* Hud() { return NetworkingUIManager::Instance(); }
 
@@ -294,40 +294,34 @@ void ClientGameManager::Dispatch(const Message& message) {
         }
         case Tags::EnemiesUpdateData:
             break;
-        case Tags::CoinDestoryEvent:
-            SkipOnce("ClientCoinController to destroy a coin");
-            break;
-        case Tags::SpawnEmblemData: {
-            SpawnEmblemUpdate data;
-            if (!message.TryDeserialize(data) || !Valid(data.Position, message.tag)) break;
-            if (!ClientRoom::Instance()) {
-                engine::Debug::LogWarning("Cannot spawn emblem without room instance");
-                break;
-            }
-            SkipOnce("ClientEmblem to spawn an emblem");
+        case Tags::CoinDestoryEvent: {
+            DestoryCoinEvent data;
+            if (message.TryDeserialize(data)) OnCoinDestroy(data.CoinId);
             break;
         }
-        case Tags::EmblemCollectedEvent:
-        case Tags::EmblemExpiredEvent:
-            SkipOnce("ClientEmblem to apply or remove an emblem");
+        case Tags::SpawnEmblemData: {
+            SpawnEmblemUpdate data;
+            if (message.TryDeserialize(data) && Valid(data.Position, message.tag)) OnSpawnEmblem(data);
             break;
+        }
+        case Tags::EmblemCollectedEvent: {
+            EmblemEventData data;
+            if (message.TryDeserialize(data)) OnEmblemCollected(data.EmblemID, data.PlayerID);
+            break;
+        }
+        case Tags::EmblemExpiredEvent: {
+            EmblemEventData data;
+            if (message.TryDeserialize(data)) OnEmblemExpired(data.EmblemID);
+            break;
+        }
         case Tags::SpawnPickupData: {
             SpawnPickupUpdate data;
-            if (!message.TryDeserialize(data) || !Valid(data.Position, message.tag)) break;
-            engine::Debug::Log("Currently spawning pickup");
-            if (data.PickupType != CoinPickupType) break;
-            engine::Debug::Log("Coin spawn");
-            SkipOnce("ClientCoinController to spawn a coin");
+            if (message.TryDeserialize(data) && Valid(data.Position, message.tag)) OnSpawnPickup(data);
             break;
         }
         case Tags::SpawnBalloonData: {
             SpawnBalloonUpdate data;
-            if (!message.TryDeserialize(data) || !Valid(data.Position, message.tag)) break;
-            if (!ClientRoom::Instance()) {
-                engine::Debug::LogWarning("Cannot spawn balloon without room instance");
-                break;
-            }
-            SkipOnce("ClientBalloonController to spawn a balloon");
+            if (message.TryDeserialize(data) && Valid(data.Position, message.tag)) OnSpawnBalloon(data);
             break;
         }
         case Tags::TrackedStatsUpdateData: {
@@ -593,7 +587,7 @@ void ClientGameManager::ApplySnapshot(const GameUpdateData& snapshot) {
             ranking->SetPlayerDataFromPlayerID(despawn.Id, TrackedStatTypes::PlayerLeft, uint16_t{0});
     }
     for (const PlayerHealthUpdateCommand& command : snapshot.ServerHealthUpdates) ApplyHealth(command, own.value_or(0));
-    if (!snapshot.BalloonUpdateDatas.empty()) SkipOnce("NetworkedSpawnObjectsManager to move the balloons");
+    for (const BalloonUpdateData& balloon : snapshot.BalloonUpdateDatas) ApplyBalloonUpdate(balloon, own.value_or(0));
 }
 
 void ClientGameManager::ApplyHealth(const PlayerHealthUpdateCommand& command, uint16_t ownId) {

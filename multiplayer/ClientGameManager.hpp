@@ -25,8 +25,15 @@
 #include "net/messages/GameUpdateData.hpp"
 #include "platform/realtime/ReceivedMessage.hpp"
 
+namespace engine {
+class ObjectTemplate;
+}
+
 namespace Tallowick::Wrenfall {
 
+class ClientBalloonController;
+class ClientCoinController;
+class ClientEmblem;
 class ClientPlayerController;
 class ClientWeaponMetrics;
 class EventFeedHandler;
@@ -39,6 +46,10 @@ struct DeathMatchGameEndGameStateUpdate;
 struct GameStartData;
 struct PlayerHealthUpdateCommand;
 struct StartGameTimeData;
+struct BalloonUpdateData;
+struct SpawnBalloonUpdate;
+struct SpawnEmblemUpdate;
+struct SpawnPickupUpdate;
 
 class ClientGameManager : public engine::Behaviour {
 public:
@@ -70,6 +81,12 @@ public:
     // The live ranking and the event feed of the match HUD, set in the scene.
     engine::Ref<RankingBasedPanel> inGameRanking;
     engine::Ref<EventFeedHandler> eventFeedHandler;
+    // ---- world objects
+    std::vector<engine::Ref<ClientCoinController>> spawnedCoins;
+    std::vector<engine::Ref<ClientEmblem>> spawnedEmblems;
+    std::vector<engine::Ref<ClientBalloonController>> spawnedBalloons;
+    // The networked coin, set in the scene.
+    std::shared_ptr<engine::ObjectTemplate> ClientCoinPrefab;
 
     void Awake() override;
     void Start() override;
@@ -106,6 +123,15 @@ private:
     void QueueUpdate(GameUpdateData update, uint16_t tag);
     void ApplySnapshot(const GameUpdateData& snapshot);
     void ApplyHealth(const PlayerHealthUpdateCommand& command, uint16_t ownId);
+    // ---- world objects (ClientGameManagerWorldObjects.cpp)
+    void OnSpawnPickup(const SpawnPickupUpdate& data);
+    void OnCoinDestroy(uint16_t coinId);
+    void OnSpawnEmblem(const SpawnEmblemUpdate& data);
+    void OnEmblemCollected(uint16_t emblemId, uint16_t playerId);
+    void OnEmblemExpired(uint16_t emblemId);
+    void OnSpawnBalloon(const SpawnBalloonUpdate& data);
+    void ApplyBalloonUpdate(const BalloonUpdateData& data, uint16_t ownId);
+    ClientEmblem* SpawnedEmblem(uint16_t emblemId) const;
     void SendAllLoadedOnce();
     void Send(const Message& message);
     void LoadMainMenu();

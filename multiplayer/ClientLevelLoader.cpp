@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "audio/MusicAudio.hpp"
 #include "core/common/Log.hpp"
-#include "core/player/ComponentLookup.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/OperationArgument.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Scene.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -82,10 +81,8 @@ void ClientLevelLoader::LoadMainMenu() {
             engine::Debug::Log("found final Main Menu, do not unloa it!");
     }
 
-    // Seam: MusicAudio::ChangeMusic(1) once game audio exists.
-    engine::Component* music = ComponentLookup::FindInWorld("MusicAudio");
-    if (music)
-        music->CallOperation("ChangeMusic", engine::OperationArgument(MainMenuMusic));
+    if (MusicAudio* music = FindObjectOfType<MusicAudio>())
+        music->ChangeMusic(MainMenuMusic);
     else
         engine::Debug::LogWarning("not music player");
 

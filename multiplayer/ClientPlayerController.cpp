@@ -25,11 +25,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "levels/flow/MinimapScript.hpp"
+#include "multiplayer/ClientBalloonController.hpp"
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientPlayerInventory.hpp"
 #include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/GameModeOverlay.hpp"
-#include "multiplayer/IClientBalloon.hpp"
 #include "multiplayer/NetworkedGamePlayUI.hpp"
 #include "multiplayer/NetworkingUIManager.hpp"
 #include "multiplayer/PlayerInterpolation.hpp"
@@ -488,8 +488,8 @@ bool ClientPlayerController::IsLocal() const { return networkIdentity && network
 
 std::uint16_t ClientPlayerController::ClientId() const { return networkIdentity ? networkIdentity->id : 0; }
 
-IClientBalloon* ClientPlayerController::ControlledBalloon() const {
-    return dynamic_cast<IClientBalloon*>(clientControlledBalloon.Get());
+void ClientPlayerController::SetControlledBalloon(ClientBalloonController* balloon) {
+    clientControlledBalloon = balloon;
 }
 
 bool ClientPlayerController::MatchStarted() const {

@@ -39,9 +39,9 @@ class Material;
 
 namespace Tallowick::Wrenfall {
 
+class ClientBalloonController;
 class ClientPlayerInventory;
 class GameModeOverlay;
-class IClientBalloon;
 class NetworkIdentity;
 class PlayerInterpolation;
 
@@ -109,8 +109,8 @@ public:
     bool IsLocal() const;
     std::uint16_t ClientId() const;
     NetworkIdentity* Identity() const { return networkIdentity.Get(); }
-    IClientBalloon* ControlledBalloon() const;
-    void SetControlledBalloon(engine::Component* balloon) { clientControlledBalloon = balloon; }
+    ClientBalloonController* ControlledBalloon() const { return clientControlledBalloon.Get(); }
+    void SetControlledBalloon(ClientBalloonController* balloon);
 
     // ---- prediction state
     engine::Ref<NetworkIdentity> networkIdentity;
@@ -121,8 +121,8 @@ public:
     bool startedNetworkedMelee = false;
     bool networkedNormalMelee = false;
     std::int32_t networkedWeaponSwap = -1;
-    // Seam: ClientBalloonController (the world-objects issue) sets itself here when it takes the avatar.
-    engine::Ref<engine::Component> clientControlledBalloon;
+    // Set by the balloon when it takes the avatar.
+    engine::Ref<ClientBalloonController> clientControlledBalloon;
     std::uint16_t controlledBallonId = 0;
     float ballonVelocity = 10.0f;
     bool startFromBallonLandingRejection = false;
@@ -180,7 +180,6 @@ private:
     engine::Vector3 stepDisplacement_;
     bool replaying_ = false;
     bool reportedShotWithoutSpawnData_ = false;
-    bool reportedBalloonSeam_ = false;
 };
 
 } // namespace Tallowick::Wrenfall

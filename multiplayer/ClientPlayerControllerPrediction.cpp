@@ -17,8 +17,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/HingeJoint2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "multiplayer/ClientBalloonController.hpp"
 #include "multiplayer/ClientWeaponMetrics.hpp"
-#include "multiplayer/IClientBalloon.hpp"
 #include "net/GlobalClientManager.hpp"
 #include "net/messages/Message.hpp"
 #include "net/messages/Tags.hpp"
@@ -127,8 +127,8 @@ void ClientPlayerController::FixedUpdate() {
         GroundStep(keys);
     }
 
-    IClientBalloon* balloon = ControlledBalloon();
-    const std::uint16_t ownedBalloonId = balloon ? balloon->NetworkId() : NoBalloonId;
+    const ClientBalloonController* balloon = ControlledBalloon();
+    const std::uint16_t ownedBalloonId = balloon ? balloon->networkId : NoBalloonId;
     AnimationData animation = BuildAnimationDelta();
     if (networkedWeaponSwap == -1) networkedWeaponSwap = NoSwap;
     SendInput(keys, ownedBalloonId, std::move(animation));
@@ -227,7 +227,7 @@ void ClientPlayerController::GroundStep(std::array<bool, 10>& keys) {
 }
 
 void ClientPlayerController::BalloonStep(std::array<bool, 10>& keys) {
-    IClientBalloon* balloon = ControlledBalloon();
+    ClientBalloonController* balloon = ControlledBalloon();
     if (keys[SingleJump]) {
         keys[BalloonJump] = true;
         if (balloon) balloon->DetatchPlayer();
@@ -255,23 +255,25 @@ void ClientPlayerController::BalloonStep(std::array<bool, 10>& keys) {
         return;
     }
     keys[SwingKey] = true;
-    controlledBallonId = balloon->NetworkId();
+    controlledBallonId = balloon->networkId;
     const float direction =
         (keys[RunRight] || keys[WalkRight] ? 1.0f : 0.0f) - (keys[RunLeft] || keys[WalkLeft] ? 1.0f : 0.0f);
     const float speed = keys[RunRight] || keys[RunLeft] ? 1.0f : (keys[WalkRight] || keys[WalkLeft] ? 0.5f : 1.0f);
     balloon->Swing(direction, speed);
-    const Vector3 balloonAt = balloon->Position();
-    switch (balloon->BalloonColour()) {
-        case IClientBalloon::Blue:
-            if (balloonAt.y < balloon->StartHeight() + balloon->BlueDistanceToRise()) AscendWithPlayer();
+    using Colour = NewBalloonController::BalloonColor;
+    const float start = balloon->GetStartingPosition().y;
+    const float balloonY = balloon->transform->GetPosition().y;
+    switch (balloon->balloonColor) {
+        case Colour::BLUE:
+            if (balloonY < start + balloon->GetBlueDistanceToRise()) AscendWithPlayer();
             break;
-        case IClientBalloon::Green: {
+        case Colour::GREEN: {
             const Vector3 at = transform->GetPosition();
             transform->SetPosition(Vector3(at.x, balloon->HangHeight(), at.z));
             break;
         }
-        case IClientBalloon::Red:
-            if (balloonAt.y > balloon->StartHeight() - balloon->RedDistanceToDescend()) DescendWithPlayer();
+        case Colour::RED:
+            if (balloonY > start - balloon->GetRedDistanceToDescend()) DescendWithPlayer();
             break;
         default:
             break;
@@ -279,26 +281,26 @@ void ClientPlayerController::BalloonStep(std::array<bool, 10>& keys) {
 }
 
 void ClientPlayerController::AscendWithPlayer() {
-    IClientBalloon* balloon = ControlledBalloon();
+    ClientBalloonController* balloon = ControlledBalloon();
     if (!balloon) return;
-    const Vector3 at = balloon->Position();
-    const Vector3 target(at.x, balloon->StartHeight() + balloon->BlueDistanceToRise(), at.z);
+    const Vector3 at = balloon->transform->GetPosition();
+    const Vector3 target(at.x, balloon->GetStartingPosition().y + balloon->GetBlueDistanceToRise(), at.z);
     if (engine::Vector2::Distance({at.x, at.y}, {target.x, target.y}) <= kBalloonArrivalDistance) return;
     networkedVelocity = Vector3(0.0f, ballonVelocity / 100.0f, 0.0f);
-    balloon->MoveBy(networkedVelocity);
+    balloon->transform->Translate(networkedVelocity, engine::Space::World);
     const Vector3 me = transform->GetPosition();
     transform->SetPosition(Vector3(me.x, balloon->HangHeight(), me.z));
 }
 
 void ClientPlayerController::DescendWithPlayer() {
-    IClientBalloon* balloon = ControlledBalloon();
+    ClientBalloonController* balloon = ControlledBalloon();
     if (!balloon) return;
-    const Vector3 at = balloon->Position();
+    const Vector3 at = balloon->transform->GetPosition();
     // The descent's point lies at start + the distance, as authored; the balloon step ends it lower.
-    const Vector3 target(at.x, balloon->StartHeight() + balloon->RedDistanceToDescend(), at.z);
+    const Vector3 target(at.x, balloon->GetStartingPosition().y + balloon->GetRedDistanceToDescend(), at.z);
     if (engine::Vector2::Distance({at.x, at.y}, {target.x, target.y}) <= kBalloonArrivalDistance) return;
     networkedVelocity = Vector3(0.0f, -ballonVelocity / 100.0f, 0.0f);
-    balloon->MoveBy(networkedVelocity);
+    balloon->transform->Translate(networkedVelocity, engine::Space::World);
     const Vector3 me = transform->GetPosition();
     transform->SetPosition(Vector3(me.x, balloon->HangHeight(), me.z));
 }
@@ -316,7 +318,7 @@ void ClientPlayerController::ResetSelfAndBallonIfIsOn() {
     SetIsOnBalloon(false);
     ResetRotationToBalloonFree();
     if (rigidBodyReference) rigidBodyReference->gravityScale = 1.0f;
-    if (IClientBalloon* balloon = ControlledBalloon()) balloon->DetatchPlayer();
+    if (ClientBalloonController* balloon = ControlledBalloon()) balloon->DetatchPlayer();
     clientControlledBalloon = nullptr;
 }
 

@@ -278,7 +278,7 @@ void NewBalloonController::DetatchPlayer() {
     }
     isPlayerAttached = false;
     preventReattach = true;
-    StartCoroutine(ReattachBlock());
+    StartCoroutine(AttachCooldown());
     PlayerAnimation::SetBool(_playerController ? _playerController->GetSetAnimator() : nullptr, "JumpBool", true);
     _player = nullptr;
     _playerController = nullptr;
@@ -291,7 +291,7 @@ engine::Routine NewBalloonController::TailWeight() {
     if (_balloonTail) _balloonTail->mass = kTailHeavyMass;
 }
 
-engine::Routine NewBalloonController::ReattachBlock() {
+engine::Routine NewBalloonController::AttachCooldown() {
     co_await engine::WaitForSeconds(kReattachDelay);
     preventReattach = false;
 }

@@ -67,6 +67,10 @@ public:
     bool preventReattach = false;
     engine::Ref<engine::Rigidbody2D> _balloonTail;
 
+protected:
+    // Clears `preventReattach` after 1 s; the networked balloon starts it on its own release.
+    engine::Routine AttachCooldown();
+
 private:
     engine::Transform* Child(int index) const;
     bool IsHorizontal() const;
@@ -81,7 +85,6 @@ private:
     void ProbeGround();
     void Freeze(float step);
     engine::Routine TailWeight();
-    engine::Routine ReattachBlock();
 };
 
 } // namespace Tallowick::Wrenfall

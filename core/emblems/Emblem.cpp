@@ -104,6 +104,10 @@ void Emblem::Start() {
         engine::GameObject* player = engine::GameObject::FindWithTag("Player");
         emblemController = player ? player->GetComponent<EmblemController>() : nullptr;
     }
+    SetUp();
+}
+
+void Emblem::SetUp() {
     animator = GetComponent<engine::Animator>();
     if (hasAnim && animatedObject) objectAnim = animatedObject->GetComponent<engine::Animator>();
     _mesh = GetComponentInChildren<engine::MeshRenderer>(true);

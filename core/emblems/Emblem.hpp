@@ -92,6 +92,8 @@ public:
 
 protected:
     explicit Emblem(std::string className);
+    // The start hook without finding the character: animators, the pick-up effect, the widget.
+    void SetUp();
     // The character the controller belongs to; null without one.
     PlayerController* Player() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The three-page news carousel: the arrows move one page, the dots show the page.
 
+#include "audio/UIAudioManager.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 #include "engine/animation/Animator.hpp"
@@ -19,7 +20,7 @@ public:
     // Page index 0, 1 or 2.
     float scrollPoint = 0.0f;
     // The UI sound manager; the carousel plays nothing through it.
-    engine::Ref<engine::Component> audioManager;
+    engine::Ref<UIAudioManager> audioManager;
 
     void ScrollLeft();
     void ScrollRight();

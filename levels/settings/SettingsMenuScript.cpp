@@ -15,7 +15,6 @@
 #include "engine/render/QualitySettings.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "levels/flow/GameManager.hpp"
-#include "levels/settings/IUISoundSwitch.hpp"
 #include "levels/settings/SettingsMenuSlider.hpp"
 #include "levels/settings/SettingsMenuSwitchManager.hpp"
 
@@ -28,6 +27,7 @@ namespace {
 const auto registration = engine::Register<S>("SettingsMenuScript")
                               .Field("inputManager", &S::inputManager)
                               .Field("gameManager", &S::gameManager)
+                              .Field("audioManager", &S::audioManager)
                               .Field("controlStyleSelection1", &S::controlStyleSelection1)
                               .Field("controlStyleSelection2", &S::controlStyleSelection2)
                               .Field("controlStyleSelection3", &S::controlStyleSelection3)
@@ -160,6 +160,10 @@ void S::OnDisable() {
 void S::OnSceneLoaded() {
     if (!inputManager) inputManager = InputManager::instance.Get();
     if (inputManager && PlayerPrefs::HasKey("ControlStyle")) ControlStyle(PlayerPrefs::GetString("ControlStyle"));
+    if (!audioManager) {
+        const std::vector<UIAudioManager*> managers = FindObjectsOfType<UIAudioManager>();
+        if (!managers.empty()) audioManager = managers.back();
+    }
 }
 
 // ---------------------------------------------------------------- switches
@@ -183,13 +187,13 @@ void ShowSwitch(engine::GameObject& widget, engine::GameObject& on, engine::Game
 } // namespace
 
 void S::SoundToggle(const std::string& option) {
-    // Seam: UIAudioManager is called directly once the audio issue brings it.
-    auto* sound = dynamic_cast<IUISoundSwitch*>(audioManager.Get());
-    if (!SetSwitch("SoundToggle", option, {soundButtonOn, soundButtonOff, soundButtonSwitch}, sound != nullptr)) return;
+    if (!SetSwitch("SoundToggle", option, {soundButtonOn, soundButtonOff, soundButtonSwitch},
+                   static_cast<bool>(audioManager)))
+        return;
     if (option == "Off")
-        sound->SoundOff();
+        audioManager->SoundOff();
     else
-        sound->SoundOn();
+        audioManager->SoundOn();
     ShowSwitch(*soundButtonSwitch, *soundButtonOn, *soundButtonOff, option == "On");
 }
 
@@ -307,6 +311,7 @@ void S::SetSlider(SliderRow& row, float value) {
     if (row.running) return;
     PlayerPrefs::SetFloat(row.key, value);
     PlayerPrefs::Save();
+    if (audioManager) (audioManager.Get()->*row.level)(value);
     if (!row.slider) return;
     row.running = true;
     row.slider->sliderValue = WholePart(value);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/UIAudioManager.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/Ref.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -40,9 +41,9 @@ public:
 
     engine::Ref<InputManager> inputManager;
     engine::Ref<GameManager> gameManager;
-    // Seam: a Ref<UIAudioManager> once the audio issue brings it; until then no
-    // content assigns it and the sound switch stops after storing.
-    engine::Ref<engine::Component> audioManager;
+    // The scene's UI sound manager: the sound switch and the three volume sliders
+    // act on it. Without one assigned the menu takes the newest on a scene load.
+    engine::Ref<UIAudioManager> audioManager;
 
     engine::Ref<engine::GameObject> controlStyleSelection1;
     engine::Ref<engine::GameObject> controlStyleSelection2;
@@ -71,7 +72,8 @@ public:
     void Awake() override;
     // The menu lives on the persistent canvas and the input manager with each
     // level: on every scene load it takes the newest input manager when it has
-    // none and applies the stored control style to it.
+    // none and applies the stored control style to it (and the newest UI sound
+    // manager when it has none).
     void OnEnable() override;
     void OnDisable() override;
 
@@ -104,6 +106,7 @@ private:
         const char* key;
         const char* message;
         engine::Ref<SettingsMenuSlider>& slider;
+        void (UIAudioManager::*level)(float);
         bool running = false;
     };
 
@@ -116,9 +119,9 @@ private:
 
     int sceneListener_ = 0;
 
-    SliderRow music_{"MusicSlider", "Music level set to ", musicSliderManager};
-    SliderRow sfx_{"SFXSlider", "SFX level set to ", SFXSliderManager};
-    SliderRow ambient_{"AmbientSlider", "Ambient level set to ", ambientSliderManager};
+    SliderRow music_{"MusicSlider", "Music level set to ", musicSliderManager, &UIAudioManager::MXVolumeLevel};
+    SliderRow sfx_{"SFXSlider", "SFX level set to ", SFXSliderManager, &UIAudioManager::SFXVolumeLevel};
+    SliderRow ambient_{"AmbientSlider", "Ambient level set to ", ambientSliderManager, &UIAudioManager::AMBVolumeLevel};
 };
 
 } // namespace Tallowick::Wrenfall

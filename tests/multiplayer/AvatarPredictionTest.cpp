@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "AvatarWorld.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
-#include "multiplayer/IClientBalloon.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
+#include "engine/resources/Resources.hpp"
+#include "multiplayer/ClientBalloonController.hpp"
 
 namespace avatartest {
 namespace {
 
-using Tallowick::Wrenfall::IClientBalloon;
+using Tallowick::Wrenfall::ClientBalloonController;
 
 TEST_F(AvatarWorld, SendsOneMessagePerStepEvenWithoutInput) {
     ClientPlayerController* a = LocalOnGround();
@@ -162,32 +165,22 @@ TEST_F(AvatarWorld, LandingRejectionPlacesReleasesAndReportsOnce) {
     EXPECT_FALSE(a->lastSentInput.StartFromBallonLandingRejection);
 }
 
-class BalloonDouble : public engine::Behaviour, public IClientBalloon {
-public:
-    int32_t colour = Blue;
-    engine::Vector3 at{0.0f, 3.0f, 0.0f};
-    float swingDirection = 0.0f, swingSpeed = 0.0f;
-    bool detached = false;
-    uint16_t NetworkId() const override { return 12; }
-    int32_t BalloonColour() const override { return colour; }
-    float StartHeight() const override { return 3.0f; }
-    float BlueDistanceToRise() const override { return 5.0f; }
-    float RedDistanceToDescend() const override { return 5.0f; }
-    engine::Vector3 Position() const override { return at; }
-    void MoveBy(engine::Vector3 d) override { at += d; }
-    float HangHeight() const override { return at.y - 2.0f; }
-    void Swing(float direction, float speed) override {
-        swingDirection = direction;
-        swingSpeed = speed;
-    }
-    void DetatchPlayer() override { detached = true; }
-};
+// A blue match balloon at (0, 3) that may rise 5 units, its hang point 2 below it, grabbed by `a`.
+ClientBalloonController* BlueBalloonTaking(ClientPlayerController* a) {
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("templates/multiplayer/BlueBalloon"),
+                            engine::Vector3(0.0f, 3.0f, 0.0f), engine::Quaternion::identity);
+    auto* balloon = go->GetComponent<ClientBalloonController>();
+    balloon->networkId = 12;
+    balloon->blueDistanceToRise = 5.0f;
+    balloon->AttachPlayer(a->gameObject);
+    return balloon;
+}
 
 TEST_F(AvatarWorld, RidingABlueBalloonSwingsByTouchAndRises) {
     ClientPlayerController* a = LocalOnGround();
-    a->gameObject->AddComponent<engine::HingeJoint2D>();
-    auto* balloon = Create("Balloon")->AddComponent<BalloonDouble>();
-    a->SetControlledBalloon(balloon);
+    ClientBalloonController* balloon = BlueBalloonTaking(a);
+    ASSERT_EQ(a->ControlledBalloon(), balloon);
     a->NetworkingCheckIfPlayerIsOnBallon();
     a->Swinging(-1);
     StepFixed();
@@ -196,18 +189,16 @@ TEST_F(AvatarWorld, RidingABlueBalloonSwingsByTouchAndRises) {
     EXPECT_TRUE(sent.Keyinputs[9]);
     EXPECT_EQ(sent.OwnedBallonId, 12);
     EXPECT_EQ(sent.Swings, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(balloon->swingDirection, -1.0f);
-    EXPECT_EQ(balloon->swingSpeed, 1.0f);
+    EXPECT_NEAR(balloon->swingOffset, -0.08f, 1e-6f) << "one full-speed step to the left";
     EXPECT_FLOAT_EQ(sent.Velocity.y, 0.1f);
-    EXPECT_FLOAT_EQ(balloon->at.y, 3.1f);
-    EXPECT_FLOAT_EQ(Y(a), 1.1f);
+    EXPECT_FLOAT_EQ(balloon->transform->GetPosition().y, 3.1f);
+    EXPECT_FLOAT_EQ(Y(a), balloon->HangHeight());
+    EXPECT_NEAR(X(a), -0.08f, 1e-5f) << "the rider hangs from the swung hang point";
 }
 
 TEST_F(AvatarWorld, BalloonJumpLetsGoAndEmptiesTheHistory) {
     ClientPlayerController* a = LocalOnGround();
-    a->gameObject->AddComponent<engine::HingeJoint2D>();
-    auto* balloon = Create("Balloon")->AddComponent<BalloonDouble>();
-    a->SetControlledBalloon(balloon);
+    ClientBalloonController* balloon = BlueBalloonTaking(a);
     StepFixed();
     ASSERT_GT(a->reconciliationHistory.size(), 1u);
     a->NetworkedJump(false);
@@ -215,7 +206,8 @@ TEST_F(AvatarWorld, BalloonJumpLetsGoAndEmptiesTheHistory) {
     const auto& sent = a->lastSentInput;
     EXPECT_TRUE(sent.Keyinputs[8]);
     EXPECT_EQ(sent.OwnedBallonId, 99);
-    EXPECT_TRUE(balloon->detached);
+    EXPECT_FALSE(balloon->isPlayerAttached);
+    EXPECT_TRUE(balloon->PreventReattach());
     EXPECT_FALSE(a->BalloonJoint());
     EXPECT_EQ(a->reconciliationHistory.size(), 1u);
     EXPECT_GT(a->velocity.y, 0.0f);

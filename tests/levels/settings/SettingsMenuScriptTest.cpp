@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/UIAudioManager.hpp"
 #include "core/input/InputManager.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/GameObject.hpp"
@@ -23,10 +24,11 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "levels/flow/GameManager.hpp"
-#include "levels/settings/IUISoundSwitch.hpp"
 #include "levels/settings/SettingsMenuScript.hpp"
 #include "levels/settings/SettingsMenuSlider.hpp"
 #include "levels/settings/SettingsMenuSwitchManager.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/RecordingAudioBackend.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace {
@@ -36,13 +38,13 @@ using engine::PlayerPrefs;
 using engine::Ref;
 using namespace Tallowick::Wrenfall;
 
-// Stands in for the UI sound manager until the audio brings it.
-class RecordingSoundSwitch : public engine::Behaviour, public IUISoundSwitch {
-public:
-    std::vector<std::string> played;
-    void SoundOff() override { played.push_back("event:/SFX/UI/Snapshot Events/UI_Sound_Off"); }
-    void SoundOn() override { played.push_back("event:/SFX/UI/Snapshot Events/UI_Sound_On"); }
-};
+// The events started since the audio system was made.
+std::vector<std::string> Started() {
+    std::vector<std::string> started;
+    for (const auto& call : platform::AudioSystem::Instance().Recorder()->Calls())
+        if (call.kind == platform::AudioCallKind::EventStart) started.push_back(call.path);
+    return started;
+}
 
 class SettingsMenuScriptTest : public support::WorldFixture {
 protected:
@@ -279,14 +281,15 @@ TEST_F(SettingsMenuScriptTest, HighFramerateChoosesHighAndRunsAtNinetyWithoutVer
 
 TEST_F(SettingsMenuScriptTest, StoredSoundOffPlaysTheSoundOffEventOnceAnAudioManagerIsAssigned) {
     PlayerPrefs::SetString("SoundToggle", "Off");
-    Ref<RecordingSoundSwitch> sound = Create("UI Audio")->AddComponent<RecordingSoundSwitch>();
+    platform::AudioSystem::ResetInstance();
+    Ref<UIAudioManager> sound = Create("UI Audio")->AddComponent<UIAudioManager>();
     SettingsMenuScript* menu = Menu([&](SettingsMenuScript& m) { m.audioManager = sound.Get(); });
-    EXPECT_EQ(sound->played, std::vector<std::string>{"event:/SFX/UI/Snapshot Events/UI_Sound_Off"});
+    EXPECT_EQ(Started(), std::vector<std::string>{"event:/SFX/UI/Snapshot Events/UI_Sound_Off"});
     EXPECT_FALSE(SwitchOn(menu->soundButtonSwitch));
     EXPECT_EQ(Shows(menu->soundButtonOn, menu->soundButtonOff, menu->soundButtonSwitch), "011");
 
     menu->SoundToggle("On");
-    EXPECT_EQ(sound->played.back(), "event:/SFX/UI/Snapshot Events/UI_Sound_On");
+    EXPECT_EQ(Started().back(), "event:/SFX/UI/Snapshot Events/UI_Sound_On");
     EXPECT_EQ(Shows(menu->soundButtonOn, menu->soundButtonOff, menu->soundButtonSwitch), "101");
 }
 
@@ -322,6 +325,25 @@ TEST_F(SettingsMenuScriptTest, ASliderStoresTheRealValueShowsItsWholePartAndPass
     EXPECT_TRUE(Log().Contains("SFX level set to -0.5"));
     EXPECT_TRUE(Log().Contains("Ambient level set to 3E+10"));
     EXPECT_EQ(menu->ambientSliderManager->sliderValue, 2147483647) << "held at the end of the range";
+}
+
+TEST_F(SettingsMenuScriptTest, TheSlidersSetTheSoundManagersVolumesAndAMenuWithoutOneTakesTheNewestOnASceneLoad) {
+    platform::AudioSystem::ResetInstance();
+    SettingsMenuScript* menu = Menu();
+    Ref<UIAudioManager> menuAudio = Create("Menu Audio")->AddComponent<UIAudioManager>();
+    Ref<UIAudioManager> levelAudio = Create("Level Audio")->AddComponent<UIAudioManager>();
+    menu->MusicSlider(20.0f);
+    EXPECT_FLOAT_EQ(levelAudio->MXVolume, 1.0f) << "no manager yet: stored only";
+
+    engine::SceneManager::sceneLoaded.Invoke(nullptr, engine::LoadSceneMode::Additive);
+    menu->MusicSlider(20.0f);
+    menu->SFXSlider(0.0f);
+    menu->AmbientSlider(50.0f);
+    EXPECT_FLOAT_EQ(levelAudio->MXVolume, 0.2f);
+    EXPECT_FLOAT_EQ(levelAudio->SFXVolume, 0.0f);
+    EXPECT_FLOAT_EQ(levelAudio->AMBVolume, 0.5f);
+    EXPECT_TRUE(levelAudio->_SFXBus.GetMute());
+    EXPECT_FLOAT_EQ(menuAudio->MXVolume, 1.0f) << "the newest manager is taken";
 }
 
 TEST_F(SettingsMenuScriptTest, ASwitchDrivesItsAnimatorAndReplaysItsStatusWhenEnabled) {
