@@ -23,8 +23,10 @@ namespace Tallowick::Wrenfall {
 namespace {
 const auto registration = engine::Register<ClientSkullEnemyScript>("ClientSkullEnemyScript")
                               .Base<SkullEnemyScript>()
+                              .Field("stateCount", &ClientSkullEnemyScript::stateCount)
                               .Field("InterpolationBackTime", &ClientSkullEnemyScript::InterpolationBackTime)
-                              .Field("Health", &ClientSkullEnemyScript::Health);
+                              .Field("Health", &ClientSkullEnemyScript::Health)
+                              .Field("receivedPosition", &ClientSkullEnemyScript::receivedPosition);
 
 // The match's ticks; without a match there is no clock to follow.
 const ClientGameManager* Match() { return ClientGameManager::Instance(); }
