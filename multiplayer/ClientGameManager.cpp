@@ -21,6 +21,7 @@
 #include "levels/flow/LevelSelectManager.hpp"
 #include "multiplayer/ClientConnectionStatus.hpp"
 #include "multiplayer/ClientLevelLoader.hpp"
+#include "multiplayer/ClientNetworkedFly.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
 #include "multiplayer/ClientTeam.hpp"
 #include "multiplayer/ClientWeaponMetrics.hpp"
@@ -581,6 +582,8 @@ void ClientGameManager::ApplySnapshot(const GameUpdateData& snapshot) {
     for (const PlayerDespawnData& despawn : snapshot.DespawnData) {
         ClientPlayerController* avatar = PlayerById(despawn.Id);
         if (!avatar) continue;
+        // A carried fly would go with its carrier; it stays in the map where it was.
+        for (ClientNetworkedFly* fly : avatar->GetComponentsInChildren<ClientNetworkedFly>(true)) fly->Detach();
         Destroy(avatar->gameObject);
         players.erase(despawn.Id);
         if (RankingBasedPanel* ranking = inGameRanking.Get())

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PlayerWorld.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/audio/RecordingAudioBackend.hpp"
 
 namespace playertest {
 namespace {
@@ -37,6 +40,8 @@ TEST_F(TestLevelTest, LoadsCleanlyAndThePlayerLandsOnTheGround) {
     // Played alone the level has no signed-in record, so its currency manager cannot cache the balances.
     for (const auto& line : Log().Lines()) {
         if (line.text.find("Error Caching Currency...") != std::string::npos) continue;
+        // A test level has no end flag, which the gun sounds look for.
+        if (line.text == "Cannot find FlagPole_Temp") continue;
         EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
     }
 }
@@ -50,9 +55,14 @@ TEST_F(TestLevelTest, RunningRightUpTheFortyFiveDegreeSlopeAndJumpingLands) {
     for (int i = 0; i < 60; ++i) StepFixed();
     EXPECT_NEAR(p->transform->GetPosition().y, 2.9f, 1e-3f);
     p->SetRunning(engine::Vector3::zero, false);
+    platform::RecordingAudioBackend& audio = *platform::AudioSystem::Instance().Recorder();
+    audio.Clear();
     p->Jump(false);
     ASSERT_TRUE(Land(p, 200));
-    EXPECT_TRUE(p->HasJustLanded());
+    const std::vector<std::string> calls = audio.Texts();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Start event:/SFX/PC/Grounded/SFX_PC_Land_Forest"), calls.end())
+        << "the landing sounds";
+    EXPECT_FALSE(p->HasJustLanded()) << "and its sound clears the flag";
     EXPECT_EQ(p->jumpCount, 2);
 }
 
