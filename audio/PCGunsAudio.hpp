@@ -55,9 +55,8 @@ public:
     void PCGranadeGunFire();
     void PCRayGunFire();
 
+    // The fire button as the held gun saw it this frame; the bullet emitters read it.
     bool GetIsFingerDown() const { return _isFingerDown; }
-    // Read-only for the bullet emitters.
-    void GetIsFingerDown(bool) {}
 
     // ---- fields, in declaration order
     engine::Ref<PlayerController> _playerController;

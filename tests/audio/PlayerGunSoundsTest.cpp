@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "combat/weapons/WeaponMetrics.hpp"
 #include "core/inventory/PlayerInventory.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace audiotest {
@@ -157,6 +159,47 @@ TEST_F(PlayerGunSoundsTest, AnotherPlayersShotPlaysItsFireSoundWithoutTheRaysOwn
     other->name = "RayGun";
     guns->PlayGunShotSoundBasedWeaponType(*cannon);
     EXPECT_TRUE(Only(Fresh(), "Start ").empty());
+}
+
+} // namespace
+} // namespace audiotest
+
+namespace audiotest {
+namespace {
+
+using TestLevelGunSoundsTest = PlayerSoundsFixture;
+
+TEST_F(TestLevelGunSoundsTest, HoldingFireInTheTestLevelPlaysTheLoopTheShotsAndTheBullets) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
+    Step(1);
+    // The touch controls would stop the character and take the fire button back.
+    if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
+    engine::GameObject* go = engine::GameObject::Find("Player2D");
+    ASSERT_NE(go, nullptr);
+    // Past the gun swap of the start.
+    Step(30);
+    WeaponMetrics* gun = go->GetComponent<PlayerInventory>()->GetCurrentWeaponMetrics();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->gameObject->name.find("Blender"), std::string::npos);
+    Fresh();
+
+    gun->SetToShoot(true);
+    std::vector<std::string> held;
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        for (const auto& line : Fresh()) held.push_back(line);
+    }
+    auto count = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    EXPECT_EQ(count(held, "Start event:/SFX/PC/Guns/SFX_PC_Blender_Gun"), 1) << "the HUD's shoot timer is full";
+    EXPECT_GE(count(held, "Start event:/SFX/PC/Guns/SFX_PC_Blender_Gun_Fire"), 2);
+    EXPECT_GE(count(held, "Start event:/SFX/PC/Bullets/SFX_PC_Blender_Gun_Bullet"), 2) << "the bullets' travel";
+
+    gun->SetToShoot(false);
+    Step(1);
+    EXPECT_EQ(count(Fresh(), "Parameter event:/SFX/PC/Guns/SFX_PC_Blender_Gun GunProgress=1 seek"), 1);
+    EXPECT_FALSE(Log().Contains("TimerShootImage"));
 }
 
 } // namespace
