@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "audio/ClientPCEmblemsAudio.hpp"
 #include "core/emblems/EnergyShieldBlink.hpp"
-#include "core/player/ComponentLookup.hpp"
-#include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/content/Instantiate.hpp"
@@ -20,8 +19,6 @@ namespace {
 const auto registration = engine::Register<ClientShieldEmblem>("ClientShieldEmblem")
                               .Base<ClientEmblem>()
                               .Field("hexagonShieldPrefab", &ClientShieldEmblem::hexagonShieldPrefab);
-
-bool reportedNoShieldSound = false;
 } // namespace
 
 void ClientShieldEmblem::OnEffectStarted() {
@@ -34,23 +31,15 @@ void ClientShieldEmblem::OnEffectStarted() {
     if (auto* blink = HexaShield->GetComponent<EnergyShieldBlink>()) Destroy(blink);
     if (auto* collider = HexaShield->GetComponent<engine::Collider2D>()) Destroy(collider);
     if (auto* collider = HexaShield->GetComponent<engine::Collider>()) Destroy(collider);
-    ShieldSound("MPPCEmblemsEnergyShield");
+    if (ClientPCEmblemsAudio* sounds = owner->GetComponentInChildren<ClientPCEmblemsAudio>())
+        sounds->MPPCEmblemsEnergyShield();
 }
 
 void ClientShieldEmblem::OnEffectFinished() {
-    ShieldSound("StopEvent");
-    if (HexaShield) Destroy(HexaShield.Get());
-}
-
-void ClientShieldEmblem::ShieldSound(const char* operation) {
     ClientPlayerController* owner = ownerController.Get();
-    engine::Component* audio = owner ? ComponentLookup::Find(*owner->gameObject, "ClientPCEmblemsAudio") : nullptr;
-    if (audio) {
-        audio->CallOperation(operation);
-    } else if (!reportedNoShieldSound) {
-        reportedNoShieldSound = true;
-        engine::Debug::Log("No ClientPCEmblemsAudio for the shield sound; skipped");
-    }
+    if (ClientPCEmblemsAudio* sounds = owner ? owner->GetComponentInChildren<ClientPCEmblemsAudio>() : nullptr)
+        sounds->StopEvent();
+    if (HexaShield) Destroy(HexaShield.Get());
 }
 
 } // namespace Tallowick::Wrenfall

@@ -22,10 +22,6 @@ public:
     // ---- fields, in declaration order
     std::shared_ptr<engine::ObjectTemplate> hexagonShieldPrefab;
     engine::Ref<engine::GameObject> HexaShield;
-
-private:
-    // Seam: ClientPCEmblemsAudio (the audio issue) is called directly once it exists.
-    void ShieldSound(const char* operation);
 };
 
 } // namespace Tallowick::Wrenfall

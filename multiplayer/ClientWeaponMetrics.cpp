@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/ClientUserDataManager.hpp"
+#include "audio/PCGunsAudio.hpp"
 #include "combat/weapons/SpecialEffect.hpp"
 #include "core/items/SocketableCharacter.hpp"
 #include "engine/Debug.hpp"
@@ -258,10 +259,9 @@ NetworkedBulletDestory* ClientWeaponMetrics::Slot(uint16_t bulletId) const {
 }
 
 engine::GameObject* ClientWeaponMetrics::FireBulletRemote(const BulletSpawnData& data) {
-    if (GetComponentInParent<ClientPlayerController>() && !reportedShotSoundSeam_) {
-        // Seam: PCGunsAudio::PlayGunShotSoundBasedWeaponType for this gun once the avatar sounds exist.
-        engine::Debug::Log("No PCGunsAudio to play a remote gun shot; skipped");
-        reportedShotSoundSeam_ = true;
+    if (ClientPlayerController* shooter = GetComponentInParent<ClientPlayerController>()) {
+        if (PCGunsAudio* sounds = shooter->GetComponentInChildren<PCGunsAudio>())
+            sounds->PlayGunShotSoundBasedWeaponType(*this);
     }
     if (!bulletPrefab) return nullptr;
     NetworkedBulletDestory* bullet = Slot(data.bulletID);

@@ -84,7 +84,6 @@ private:
     engine::Coroutine RunVFX;
     // The catch-up routine of each slot, so a replayed slot does not run two.
     std::vector<engine::Coroutine> catchUps_;
-    bool reportedShotSoundSeam_ = false;
 };
 
 } // namespace Tallowick::Wrenfall
