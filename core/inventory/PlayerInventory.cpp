@@ -184,7 +184,8 @@ void PlayerInventory::SwapWeapon(std::int32_t newItemIndex) {
 
 void PlayerInventory::WireBulletSpawnpoint(WeaponMetrics& gun) {
     CostumePiece* piece = skeleton ? skeleton->GetCostumePieceFromSocket(Socket::Type::HAND_RIGHT) : nullptr;
-    gun.bulletSpawnpoint = piece ? piece->specialTransform.Get() : nullptr;
+    // A hand without a muzzle piece keeps the gun's own: the match guns carry one and fire from it.
+    if (piece && piece->specialTransform) gun.bulletSpawnpoint = piece->specialTransform.Get();
 }
 
 engine::Routine PlayerInventory::BeginSwapping(std::int32_t newItemIndex) {

@@ -1,7 +1,7 @@
 // A capture-the-fly match against the stand-in server over loopback: the
 // lobby's quick play loads the match scene with "CTFlag_1" in mode 2 through
-// the real loader and preloader, the server starts the mode for both
-// players, the fly rides on the local avatar and is scored, and the ending
+// the real loader and preloader, then the local avatar and a scripted rival
+// play it: shots both ways, the fly carried and scored, and the ending that
 // credits the player once and shows the result.
 
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@
 #include "multiplayer/ClientGameManager.hpp"
 #include "multiplayer/ClientNetworkedFly.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
+#include "multiplayer/ClientWeaponMetrics.hpp"
 #include "multiplayer/GameMode.hpp"
+#include "multiplayer/NetworkedBulletDestory.hpp"
 #include "multiplayer/NetworkingUIManager.hpp"
 #include "net/messages/Tags.hpp"
 #include "platform/backend/BackendClient.hpp"
@@ -51,6 +53,7 @@ protected:
         options.match.others = {TestSupport::StandInMatchPlayer{Rival, "Rook", {4.0f, 1.0f}, 1}};
         options.match.readyNames = {"Wren", "Rook"};
         options.match.startLeadMs = 1000.0;
+        options.match.impactAfterUpdates = 3;
         return options;
     }
 
@@ -81,6 +84,30 @@ protected:
         ASSERT_NE(hud, nullptr);
     }
 
+    // The own gun fires through its trigger: the shot goes out in the input, and the
+    // server's impact, some updates later, frees the slot.
+    void ShootAndSeeTheImpact(TestSupport::StandInLobbyServer& server) {
+        ClientWeaponMetrics* gun = ClientWeaponMetrics::Of(*own->gameObject);
+        ASSERT_NE(gun, nullptr);
+        const int inputsBefore = server.Match().Count(Tags::GamePlayerInput);
+        gun->SetToShoot(true);
+        ASSERT_TRUE(Play([&] { return own->lastSentInput.DidShoot; }, 5000ms));
+        gun->SetToShoot(false);
+        const uint16_t slot = own->lastSentInput.BulletSpawnData.bulletID;
+        ASSERT_LT(slot, ClientWeaponMetrics::bulletsInPool);
+        NetworkedBulletDestory* bullet = gun->BulletPool()[slot].Get();
+        EXPECT_FALSE(bullet->inPool) << "taken until the server's impact";
+        EXPECT_GT(server.Match().Count(Tags::GamePlayerInput), inputsBefore);
+        ASSERT_TRUE(Play([&] { return server.Match().Sent(Tags::BulletImpactEvent) >= 1 && bullet->inPool; }));
+
+        // The rival's shot rides in its entry and is replayed on its held gun here.
+        ClientWeaponMetrics* remote = ClientWeaponMetrics::Of(*rival->gameObject);
+        ASSERT_NE(remote, nullptr);
+        server.Match().ScriptShot(Rival, BulletSpawnData(4, {4.0f, 1.5f}, 180.0f, {-20.0f, 0.0f}, 30));
+        ASSERT_TRUE(Play([&] { return remote->BulletPool()[4]->gameObject->IsActiveSelf(); }));
+        ASSERT_TRUE(Play([&] { return !remote->BulletPool()[4]->gameObject->IsActiveSelf(); })) << "its impact";
+    }
+
     std::string OverlayText(const char* name) const {
         engine::Transform* label =
             hud->captureTheFlyPanel->transform->Find(std::string("CaptureTheFly-Container/") + name);
@@ -95,7 +122,7 @@ protected:
     NetworkingUIManager* hud = nullptr;
 };
 
-TEST_F(CaptureTheFlyMatchTest, TheFlyIsCarriedAndScoredAndTheEndingCreditsOnce) {
+TEST_F(CaptureTheFlyMatchTest, ShotsBothWaysThenTheFlyCarriedAndScoredAndTheEndingCreditedOnce) {
     TestSupport::StandInLobbyServer server(Options());
     PlayTheOpening(server);
     ASSERT_FALSE(HasFatalFailure());
@@ -108,6 +135,9 @@ TEST_F(CaptureTheFlyMatchTest, TheFlyIsCarriedAndScoredAndTheEndingCreditsOnce) 
     auto* mode = dynamic_cast<ClientCaptureTheFlyMode*>(GameMode::Instance());
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(Play([&] { return mode->IsEnabled() && OverlayText("TeamAScore") == "Team A Score: 0"; }));
+
+    ShootAndSeeTheImpact(server);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The server gives the own player the fly: it rides on the avatar and the overlay says so.
     server.Match().GiveFly(server.OwnId());
