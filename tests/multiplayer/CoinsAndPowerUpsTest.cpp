@@ -156,6 +156,40 @@ TEST_F(CoinsAndPowerUps, OnlyTheAvatarControlledHereCollectsAndReportsACoin) {
     EXPECT_TRUE(coordinator->spawnedCoins[0].Get()) << "the coin stays until the server removes it";
 }
 
+// The touch through the physics pass, with the authored avatar and pickups: a coin is no
+// pickup in its appearing second, so one that appears under an avatar standing still stays;
+// an emblem has no such second.
+TEST_F(CoinsAndPowerUps, TheAvatarsBodyTakesACoinPastItsFirstSecondAndAnEmblemAtOnce) {
+    OpenMap();
+    Step();
+    const engine::Vector3 ownAt = own->transform->GetPosition();
+    const engine::Vector3 rivalAt = rival->transform->GetPosition();
+    const ClientCoinController* under = SpawnCoin(1, {ownAt.x, ownAt.y});
+    const ClientCoinController* beside = SpawnCoin(2, {ownAt.x + 1.5f, ownAt.y});
+    const ClientCoinController* rivals = SpawnCoin(3, {rivalAt.x + 1.5f, rivalAt.y});
+    Step(60);
+    ASSERT_FALSE(beside->Collected()) << "past its first second";
+    EXPECT_FALSE(under->Collected()) << "its touch came in the first second";
+
+    own->transform->SetPosition({ownAt.x + 1.5f, ownAt.y, 0.0f});
+    rival->transform->SetPosition({rivalAt.x + 1.5f, rivalAt.y, 0.0f});
+    Step(2);
+    const auto report = server->Server().WaitForReceived(Tags::CollectCoinData, answerLimit);
+    ASSERT_TRUE(report);
+    CollectCoinUpdate sent;
+    ASSERT_TRUE(report->TryDeserialize(sent));
+    EXPECT_EQ(sent.CoinId, 2);
+    EXPECT_FALSE(rivals->Collected()) << "the rival's own client reports its touch";
+
+    Deliver(Message::Create(Tags::SpawnEmblemData, SpawnEmblemUpdate(11, static_cast<uint16_t>(MPEmblemType::SHIELD),
+                                                                     {ownAt.x + 1.5f, ownAt.y})));
+    Step(2);
+    ASSERT_TRUE(server->Server().WaitForReceived(Tags::CollectEmblemData, answerLimit));
+    Linger();
+    EXPECT_EQ(server->Count(Tags::CollectCoinData), 1);
+    EXPECT_EQ(server->Count(Tags::CollectEmblemData), 1);
+}
+
 TEST_F(CoinsAndPowerUps, ATouchReportsTheEmblemAndChangesNothingUntilTheServerSays) {
     OpenMap();
     ClientEmblem* shield = SpawnEmblem(11, MPEmblemType::SHIELD);

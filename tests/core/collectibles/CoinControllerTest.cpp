@@ -8,6 +8,8 @@
 #include "core/progress/StatsTracker.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
+#include "engine/resources/Resources.hpp"
 #include "levels/flow/GameManager.hpp"
 
 namespace {
@@ -99,6 +101,28 @@ TEST_F(CoinControllerTest, ItFliesWithTheCameraToTheIconAndCountsTwoWithTheDoubl
         Step();
     }
     EXPECT_EQ(inventory->coinsCollected, 2.0f);
+}
+
+// The authored coin touched by the player's body through the physics pass: a coin that
+// appeared on the player is not taken while the player stays, one walked into is.
+TEST_F(CoinControllerTest, ThePlayersBodyTakesTheAuthoredCoinOnlyPastItsFirstSecond) {
+    const auto authored = engine::Resources::Load<engine::ObjectTemplate>("templates/collectibles/Coin");
+    ASSERT_TRUE(authored);
+    const Vector3 at = player->transform->GetPosition();
+    auto* under = engine::Instantiate(authored, at, engine::Quaternion::identity)->GetComponent<CoinController>();
+    auto* ahead = engine::Instantiate(authored, at + Vector3(2.0f, 0.0f, 0.0f), engine::Quaternion::identity)
+                      ->GetComponent<CoinController>();
+    ASSERT_TRUE(under && ahead);
+    Pump().StepSeconds(1.05f);
+    EXPECT_FALSE(under->collector) << "its touch came in the first second";
+    EXPECT_EQ(inventory->coinsCollected, 0.0f);
+
+    player->transform->SetPosition(at + Vector3(2.0f, 0.0f, 0.0f));
+    StepFixed();
+    StepFixed();
+    EXPECT_EQ(ahead->collector.Get(), player->gameObject);
+    EXPECT_EQ(inventory->coinsCollected, 1.0f);
+    EXPECT_FALSE(under->collector);
 }
 
 TEST_F(CoinControllerTest, WithoutAnIconItVanishesWhereItIsAndWithoutStatisticsItSkipsTheCount) {
