@@ -43,9 +43,9 @@ public:
     static constexpr engine::Color colliderColor{0.2f, 1.0f, 0.3f, 1.0f};
     static constexpr engine::Color triggerColor{1.0f, 0.85f, 0.2f, 1.0f};
 
-    // Collider outlines on top of the world (F1 in the window). On by default
-    // while the game has few sprites: the outlines are most of what there is to see.
-    bool showColliders = true;
+    // Collider outlines on top of the world (F1 in the window), off by default:
+    // the pictures show the objects.
+    bool showColliders = false;
 
     // One frame at width x height pixels.
     void Draw(SDL_Renderer* renderer, engine::World& world, int width, int height);

@@ -1,6 +1,6 @@
 #include "audio/BaseAMBCritterScript.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "levels/flow/LevelLoader.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -30,7 +30,7 @@ void BaseAMBCritterScript::PlayEvent() {
     _currentInstance = _instance;
     if (IsPlaying(_currentInstance)) StopEvent();
     _instance = platform::AudioSystem::Instance().CreateInstance(_eventPath);
-    _instance.AttachTo(FollowTransform(_transform ? _transform : engine::Ref<engine::Transform>(transform)));
+    _instance.AttachTo(SoundPosition::Follow(_transform ? _transform : engine::Ref<engine::Transform>(transform)));
     _instance.Start();
     _instance.Release();
 }

@@ -1,6 +1,6 @@
 #include "audio/BaseBulletAudioScript.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
@@ -26,7 +26,7 @@ void BaseBulletAudioScript::Start() {
 
 void BaseBulletAudioScript::PlayEvent() {
     _instance = platform::AudioSystem::Instance().CreateInstance(_eventPath);
-    _instance.AttachTo(FollowTransform(_transform ? _transform : engine::Ref<engine::Transform>(transform)));
+    _instance.AttachTo(SoundPosition::Follow(_transform ? _transform : engine::Ref<engine::Transform>(transform)));
     _instance.Start();
     _instance.Release();
 }

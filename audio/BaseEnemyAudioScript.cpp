@@ -1,6 +1,6 @@
 #include "audio/BaseEnemyAudioScript.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "combat/enemies/BaseEnemyScript.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -32,7 +32,7 @@ void BaseEnemyAudioScript::PlayEvent(bool hasParameter) {
     _currentInstance = _instance;
     if (IsPlaying(_currentInstance)) _currentInstance.Stop(platform::StopMode::ALLOW_FADEOUT);
     _instance = platform::AudioSystem::Instance().CreateInstance(_eventPath);
-    _instance.AttachTo(FollowTransform(_transform));
+    _instance.AttachTo(SoundPosition::Follow(_transform));
     if (hasParameter) {
         if (_parameterName.empty()) {
             engine::Debug::LogError("Parameter name has not been declared!");

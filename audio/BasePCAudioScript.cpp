@@ -1,6 +1,6 @@
 #include "audio/BasePCAudioScript.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Transform.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -29,7 +29,7 @@ void BasePCAudioScript::StartUp() {
 void BasePCAudioScript::PlayEvent(bool hasParameter) {
     if (IsPlaying(_instance)) StopEvent();
     _instance = platform::AudioSystem::Instance().CreateInstance(_eventPath);
-    _instance.AttachTo(FollowTransform(_transform));
+    _instance.AttachTo(SoundPosition::Follow(_transform));
     if (hasParameter) {
         if (_parameterName.empty()) engine::Debug::LogError("Parameter name has not been declared!");
         _GetEvent(_eventPath);
@@ -73,7 +73,7 @@ void BasePCAudioScript::PlayLoose(const char* eventPath) {
 
 platform::EventInstance BasePCAudioScript::StartAttached(const std::string& eventPath) {
     platform::EventInstance instance = platform::AudioSystem::Instance().CreateInstance(eventPath);
-    instance.AttachTo(FollowTransform(_transform));
+    instance.AttachTo(SoundPosition::Follow(_transform));
     instance.Start();
     instance.Release();
     return instance;

@@ -1,6 +1,6 @@
 #include "audio/BlueBugBulletAudio.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "platform/audio/AudioSystem.hpp"
 
@@ -23,7 +23,7 @@ void BlueBugBulletAudio::BBBulletMove() { PlaySound(kTravel); }
 void BlueBugBulletAudio::Update() { ParticleRule(_playOnce, kTravel); }
 
 void BlueBugBulletAudio::OnParticleCollision(engine::GameObject&) {
-    platform::AudioSystem::Instance().PlayOneShot(_SFXBBBulletImpactEvent, AudioPositionOf(*transform));
+    platform::AudioSystem::Instance().PlayOneShot(_SFXBBBulletImpactEvent, SoundPosition::Of(*transform));
 }
 
 } // namespace Tallowick::Wrenfall

@@ -1,6 +1,6 @@
 #include "audio/ClamHazardAudio.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "platform/audio/AudioSystem.hpp"
 
@@ -20,7 +20,7 @@ ClamHazardAudio::ClamHazardAudio() {
 void ClamHazardAudio::ClamHazardBody() { PlaySound(kBody); }
 
 void ClamHazardAudio::ClamHazardShoot() {
-    platform::AudioSystem::Instance().PlayOneShot(kShoot, AudioPositionOf(*transform));
+    platform::AudioSystem::Instance().PlayOneShot(kShoot, SoundPosition::Of(*transform));
 }
 
 } // namespace Tallowick::Wrenfall

@@ -1,6 +1,6 @@
 #include "audio/GrenadeBulletAudio.hpp"
 
-#include "audio/EmitterPosition.hpp"
+#include "audio/SoundPosition.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
@@ -19,7 +19,7 @@ void GrenadeBulletAudio::OnEnable() { hits = 0; }
 void GrenadeBulletAudio::OnCollisionEnter2D(engine::Collision2D&) {
     if (++hits > kSoundedBounces) return;
     platform::AudioSystem::Instance().PlayOneShotAttached("event:/SFX/PC/Bullets/SFX_PC_Grenade_Gun_Bullet_Hit",
-                                                          FollowTransform(transform));
+                                                          SoundPosition::Follow(transform));
 }
 
 } // namespace Tallowick::Wrenfall

@@ -1,8 +1,8 @@
 #include "audio/SoundPosition.hpp"
 
 #include <optional>
+#include <utility>
 
-#include "engine/Ref.hpp"
 #include "engine/Transform.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -12,8 +12,8 @@ platform::AudioVector3 SoundPosition::Of(const engine::Transform& transform) {
     return {p.x, p.y, p.z};
 }
 
-platform::AudioPositionSource SoundPosition::Follow(engine::Transform* transform) {
-    return [followed = engine::Ref<engine::Transform>(transform)]() -> std::optional<platform::AudioVector3> {
+platform::AudioPositionSource SoundPosition::Follow(engine::Ref<engine::Transform> transform) {
+    return [followed = std::move(transform)]() -> std::optional<platform::AudioVector3> {
         if (!followed) return std::nullopt;
         return Of(*followed);
     };

@@ -38,7 +38,7 @@ void UIAudioMapParticles::OnDisable() {
 void UIAudioMapParticles::PlayEvent() {
     _currentInstance = _instance;
     _instance = platform::AudioSystem::Instance().CreateInstance(_eventPath);
-    _instance.AttachTo(SoundPosition::Follow(_transform.Get()));
+    _instance.AttachTo(SoundPosition::Follow(_transform));
     _instance.Start();
     _instance.Release();
 }

@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/Transform.hpp"
 #include "engine/content/TypeBuilder.hpp"
@@ -15,6 +17,10 @@ const auto registration = Register<SpriteRenderer>("SpriteRenderer")
                               .Field("color", &SpriteRenderer::color)
                               .Field("flipX", &SpriteRenderer::flipX)
                               .Field("flipY", &SpriteRenderer::flipY);
+}
+
+SpriteRenderer::SpriteRenderer() {
+    RegisterOperation("SetSprite", [this](std::string path) { sprite = std::move(path); });
 }
 
 Bounds SpriteRenderer::GetBounds() const {

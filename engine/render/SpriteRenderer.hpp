@@ -1,6 +1,8 @@
 #pragma once
 // A 2D picture in the world: sprite by content path (empty: a plain
 // rectangle in `color`), its size in world units, tint and flips.
+// "SetSprite" (text) switches the picture by name, so an animator state's
+// clip event shows its pose.
 
 #include <string>
 
@@ -19,6 +21,7 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    SpriteRenderer();
     Bounds GetBounds() const override;
 };
 

@@ -179,6 +179,13 @@ bool AudioSystem::StartInstance(std::uint32_t id) {
     for (const auto& [name, value] : event.globalParameters) {
         SetParameterByName(name, value, true);
     }
+    for (const auto& stopped : event.stopEvents) {
+        for (auto& [other, instance] : instances_) {
+            if (instance.event->path == stopped) {
+                StopInstance(other, StopMode::ALLOW_FADEOUT);
+            }
+        }
+    }
     return true;
 }
 

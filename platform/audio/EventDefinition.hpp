@@ -35,6 +35,8 @@ struct EventDefinition {
     std::vector<std::string> startSnapshots;
     std::vector<std::string> stopSnapshots;
     std::vector<std::pair<std::string, float>> globalParameters;
+    // Every playing instance of these events fades out as this one starts.
+    std::vector<std::string> stopEvents;
 };
 
 } // namespace platform

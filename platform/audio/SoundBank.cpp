@@ -262,7 +262,7 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                 RequireKnownKeys(value, where,
                                  {"bus", "loop", "sustain", "3d", "volume", "fadeOut", "minDistance", "maxDistance",
                                   "clips", "tracks", "parameters", "shapedBy", "startSnapshots", "stopSnapshots",
-                                  "setGlobalParameters"});
+                                  "setGlobalParameters", "stopEvents"});
                 auto event = std::make_shared<EventDefinition>();
                 event->path = path;
                 if (auto bus = value.find("bus"); bus != value.end()) {
@@ -360,7 +360,16 @@ std::optional<SoundBank> SoundBank::Parse(std::string_view text, std::string_vie
                         event->globalParameters.emplace_back(name, FiniteNumber(number, where + ": \"" + name + "\""));
                     }
                 }
+                event->stopEvents = Texts(value, "stopEvents", where);
                 bank.events_[path] = std::move(event);
+            }
+        }
+        // Checked once every event is read: an event may stop one listed after it.
+        for (const auto& [path, event] : bank.events_) {
+            for (const auto& stopped : event->stopEvents) {
+                if (!bank.FindEvent(stopped)) {
+                    throw BankError("event \"" + path + "\" stops the unknown event \"" + stopped + "\"");
+                }
             }
         }
         return bank;

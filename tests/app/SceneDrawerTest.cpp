@@ -148,11 +148,17 @@ TEST_F(SceneDrawerTest, ColliderOutlinesAndDefaultCamera) {
     box->transform->SetPosition({2.0f, 0.0f, 0.0f});
     box->AddComponent<engine::BoxCollider2D>()->size = {4.0f, 2.0f};  // pixels x 100..140, rows 40..60
     SceneDrawer drawer;
+    const Rgb background{49, 77, 121};
+    Shoot(drawer);
+    for (int x = 98; x <= 102; ++x) EXPECT_EQ(At(x, 50), background) << "outlines start off";
+
+    drawer.showColliders = true;
+    SDL_FreeSurface(picture_);
+    picture_ = nullptr;
     Shoot(drawer);
     const Rgb outline{static_cast<int>(SceneDrawer::colliderColor.r * 255 + 0.5f),
                       static_cast<int>(SceneDrawer::colliderColor.g * 255 + 0.5f),
                       static_cast<int>(SceneDrawer::colliderColor.b * 255 + 0.5f)};
-    const Rgb background{49, 77, 121};
     EXPECT_EQ(At(120, 50), background);  // inside: outline only
     EXPECT_EQ(At(5, 5), background);
     bool leftEdge = false, topEdge = false;
@@ -160,12 +166,6 @@ TEST_F(SceneDrawerTest, ColliderOutlinesAndDefaultCamera) {
     for (int y = 38; y <= 42; ++y) topEdge = topEdge || At(120, y) == outline;
     EXPECT_TRUE(leftEdge);
     EXPECT_TRUE(topEdge);
-
-    drawer.showColliders = false;
-    SDL_FreeSurface(picture_);
-    picture_ = nullptr;
-    Shoot(drawer);
-    for (int x = 98; x <= 102; ++x) EXPECT_EQ(At(x, 50), background);
 }
 
 TEST_F(SceneDrawerTest, UiImagesDrawInScreenPixelsWithTheirFillAmount) {
@@ -189,8 +189,8 @@ TEST_F(SceneDrawerTest, UiImagesDrawInScreenPixelsWithTheirFillAmount) {
     SceneDrawer drawer;
     Shoot(drawer);
     EXPECT_EQ(At(25, 75), kRed);
-    EXPECT_EQ(At(75, 75), kBlack);  // past the fill
-    EXPECT_EQ(At(25, 25), kBlack);  // upper half of the screen
+    EXPECT_EQ(At(75, 75), kBlack); // past the fill
+    EXPECT_EQ(At(25, 25), kBlack); // upper half of the screen
     EXPECT_EQ(At(150, 75), kBlack);
 }
 
@@ -293,13 +293,13 @@ TEST_F(SceneDrawerTest, LabelsAreDrawnInsideTheirRectangle) {
 TEST_F(SceneDrawerTest, LinesAndParticles) {
     MakeCamera({0.0f, 0.0f, -10.0f}, engine::Color::black);
     auto* line = Create("Line")->AddComponent<engine::LineRenderer>();
-    line->SetPositions({{-4.0f, -3.0f, 0.0f}, {4.0f, -3.0f, 0.0f}});  // row 80, x 60..140
+    line->SetPositions({{-4.0f, -3.0f, 0.0f}, {4.0f, -3.0f, 0.0f}}); // row 80, x 60..140
     line->SetWidth(0.4f);
     line->startColor = line->endColor = engine::Color::red;
     auto* particles = Create("Sparks")->AddComponent<engine::ParticleSystem>();
     particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     engine::Particle spark;
-    spark.position = {0.0f, 3.0f, 0.0f};  // pixel (100, 20)
+    spark.position = {0.0f, 3.0f, 0.0f}; // pixel (100, 20)
     spark.startSize = 0.5f;
     spark.startColor = engine::Color::blue;
     spark.remainingLifetime = spark.startLifetime = 1.0f;
@@ -330,7 +330,7 @@ TEST_F(SceneDrawerTest, ModelsAreBoxesInTheirMaterialsColourWhicheverWayTheyFace
     SceneDrawer drawer;
     drawer.showColliders = false;
     Shoot(drawer);
-    EXPECT_EQ(At(70, 50), kRed);  // world x -4..-2: pixels 60..80
+    EXPECT_EQ(At(70, 50), kRed); // world x -4..-2: pixels 60..80
     EXPECT_EQ(At(62, 42), kRed);
     EXPECT_EQ(At(57, 50), kBlack);
     EXPECT_EQ(At(140, 50), kBlack) << "no material, nothing drawn";

@@ -95,16 +95,16 @@ TEST_F(WindowRunnerTest, EscapeOrClosingTheWindowEndsTheLoopBeforeAnotherFrame) 
 }
 
 TEST_F(WindowRunnerTest, F1SwitchesTheColliderOutlines) {
-    ASSERT_TRUE(drawer_.showColliders) << "outlines start on";
-    PushKey(SDL_SCANCODE_F1);
-    EXPECT_EQ(Run(1), 1);
-    EXPECT_FALSE(drawer_.showColliders);
-    PushKey(SDL_SCANCODE_F1, 1);
-    EXPECT_EQ(Run(1), 1);
-    EXPECT_FALSE(drawer_.showColliders) << "a key repeat does not switch again";
+    ASSERT_FALSE(drawer_.showColliders) << "outlines start off: the pictures show the objects";
     PushKey(SDL_SCANCODE_F1);
     EXPECT_EQ(Run(1), 1);
     EXPECT_TRUE(drawer_.showColliders);
+    PushKey(SDL_SCANCODE_F1, 1);
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_TRUE(drawer_.showColliders) << "a key repeat does not switch again";
+    PushKey(SDL_SCANCODE_F1);
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_FALSE(drawer_.showColliders);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ struct Placement {
 };
 const std::vector<Placement> kPlacements = {
     {"Bug", "Bug", "BlueBugAudio", {{"Shot", "BlueBugBulletAudio"}}},
-    {"Butterfly", "Butterfly", "ButterflySmallAudio", {}},
-    {"Colossus", "Colossus", "ColossusAudio", {}},
+    {"Butterfly", "Butterfly", "ButterflySmallAudio", {{"Shot", "BSBulletAudio"}}},
+    {"Colossus", "Colossus", "ColossusAudio", {{"Shot", "ColossusBulletAudio"}}},
     {"Crab", "Crab", "CrabAudio", {{"Shot", "CrabBulletAudio"}}},
     {"Dragon", "Dragon", "DragonAudio", {}},
     {"Rhino", "Rhino", "RhinoAudio", {}},

@@ -152,7 +152,7 @@ TEST_F(MixerVolumesAndPanelsTest, MatchCompleteSetsTheIntensityByThePlayersDeath
     }
 }
 
-TEST_F(MixerVolumesAndPanelsTest, EnablingTheMapGlowTwiceLeavesTwoGlowsAndDisablingPlaysTheUnlockSnapshot) {
+TEST_F(MixerVolumesAndPanelsTest, EnablingTheMapGlowTwiceLeavesTwoGlowsAndTheUnlockSnapshotFadesBoth) {
     engine::GameObject* level = Create("Level 3 Glow");
     level->AddComponent<engine::Rigidbody2D>();
     level->SetActive(false);
@@ -168,7 +168,8 @@ TEST_F(MixerVolumesAndPanelsTest, EnablingTheMapGlowTwiceLeavesTwoGlowsAndDisabl
 
     level->SetActive(false);
     EXPECT_EQ(Calls("Start").back(), "Start event:/SFX/UI/Snapshot Events/UI_Map_New_Level_Unlock_Disable");
-    EXPECT_EQ(Calls("Stop"), std::vector<std::string>{});
+    const std::string fade = "Stop event:/SFX/UI/SFX_UI_Map_New_Level_Glow fade";
+    EXPECT_EQ(Calls("Stop"), (std::vector<std::string>{fade, fade})) << "the bank's snapshot ends every glow";
 }
 
 } // namespace

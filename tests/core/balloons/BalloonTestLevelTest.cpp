@@ -62,8 +62,6 @@ TEST_F(BalloonTestLevelTest, TheCourseIsPlayedByKeyboard) {
     for (const auto& line : Log().Lines()) {
         // No player record is signed in here, so the currency cache says it has none to copy.
         if (line.text.find("Error Caching Currency...") != std::string::npos) continue;
-        // A test level has no end flag, which the gun sounds look for.
-        if (line.text == "Cannot find FlagPole_Temp") continue;
         EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
     }
 }

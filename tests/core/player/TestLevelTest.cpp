@@ -40,8 +40,6 @@ TEST_F(TestLevelTest, LoadsCleanlyAndThePlayerLandsOnTheGround) {
     // Played alone the level has no signed-in record, so its currency manager cannot cache the balances.
     for (const auto& line : Log().Lines()) {
         if (line.text.find("Error Caching Currency...") != std::string::npos) continue;
-        // A test level has no end flag, which the gun sounds look for.
-        if (line.text == "Cannot find FlagPole_Temp") continue;
         EXPECT_EQ(line.severity, engine::LogSeverity::Information) << line.text;
     }
 }

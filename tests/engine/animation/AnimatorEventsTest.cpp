@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimatorFixture.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 namespace animation_test {
 namespace {
@@ -120,6 +121,22 @@ TEST_F(AnimatorEventsTest, DisabledAnimatorDoesNotAdvance) {
     Step(10, 0.1f);
     EXPECT_TRUE(recorder->calls.empty());
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
+TEST_F(AnimatorEventsTest, StateEntryEventSwitchesTheSpriteBesideTheAnimator) {
+    engine::Animator* animator = MakeAnimator(R"({"layers": [{"name": "Base Layer", "states": [
+      {"name": "Idle", "clip": {"length": 1, "loop": true,
+        "events": [{"time": 0, "function": "SetSprite", "string": "sprites/player/Idle"}]}},
+      {"name": "Hit", "clip": {"length": 0.3,
+        "events": [{"time": 0, "function": "SetSprite", "string": "sprites/player/Hit"}]}}]}]})");
+    auto* sprite = animator->gameObject->AddComponent<engine::SpriteRenderer>();
+    Step(1, 0.1f);
+    EXPECT_EQ(sprite->sprite, "sprites/player/Idle");
+    animator->Play("Hit");
+    Step(1, 0.1f);
+    EXPECT_EQ(sprite->sprite, "sprites/player/Hit") << "the event at time 0 fires on entering the state";
+    Step(10, 0.1f);
+    EXPECT_EQ(sprite->sprite, "sprites/player/Hit") << "a clip that has ended keeps its picture";
 }
 
 } // namespace

@@ -30,6 +30,7 @@ constexpr const char* kBank = R"({
     "event:/Amb": { "bus": "bus:/AMB", "loop": true, "fadeOut": 0.5 },
     "event:/Off": { "startSnapshots": ["snapshot:/Sound Off"], "setGlobalParameters": { "MusicSelector": 0 } },
     "event:/On": { "stopSnapshots": ["snapshot:/Sound Off"] },
+    "event:/Hush": { "stopEvents": ["event:/Amb"] },
     "event:/Follow": { "3d": true, "loop": true, "clips": ["loop.wav"], "maxDistance": 10 }
   }
 })";
@@ -266,6 +267,20 @@ TEST_F(AudioSystemTest, SnapshotEventsChangeTheMix) {
     EXPECT_EQ(system->InstanceCount(), 1);  // the two clipless snapshot events are gone
 }
 
+TEST_F(AudioSystemTest, AnEventCanFadeOutEveryInstanceOfAnother) {
+    EventInstance first = system->CreateInstance("event:/Amb");
+    EventInstance second = system->CreateInstance("event:/Amb");
+    EventInstance other = system->CreateInstance("event:/Loop");
+    for (EventInstance* instance : {&first, &second, &other}) {
+        instance->Start();
+    }
+    system->Update(0.02f);
+    system->PlayOneShot("event:/Hush");
+    EXPECT_EQ(first.GetPlaybackState(), PlaybackState::STOPPING);
+    EXPECT_EQ(second.GetPlaybackState(), PlaybackState::STOPPING);
+    EXPECT_EQ(other.GetPlaybackState(), PlaybackState::PLAYING);
+}
+
 TEST_F(AudioSystemTest, RefusedAndUnknownPathsLogOneLineAndGiveInvalidHandles) {
     struct Case {
         const char* path;
@@ -330,6 +345,7 @@ TEST_F(AudioSystemTest, BankManifestErrorsKeepTheLoadedBank) {
         {"range", R"({"globalParameters": {"P": {"min": 2, "max": 1}}})", "min is above max"},
         {"type", R"({"events": {"event:/A": {"loop": "yes"}}})", "\"loop\" must be true or false"},
         {"snapshot", R"({"events": {"event:/A": {"startSnapshots": ["snapshot:/Nope"]}}})", "unknown snapshot"},
+        {"stopped event", R"({"events": {"event:/A": {"stopEvents": ["event:/Nope"]}}})", "stops the unknown event"},
         {"number beyond a double", R"({"events": {"event:/A": {"volume": 1e3800}}})", "is not valid JSON"},
         {"number beyond a float", R"({"events": {"event:/A": {"volume": 1e300}}})", "\"volume\" is out of range"},
         {"snapshot volume", R"({"buses": {"bus:/M": {}}, "snapshots": {"snapshot:/S": {"buses": {"bus:/M": -1e39}}}})",
