@@ -152,6 +152,7 @@ TEST_F(CoinsAndPowerUps, OnlyTheAvatarControlledHereCollectsAndReportsACoin) {
     EXPECT_TRUE(coin->Collected());
     coin->OnTriggerEnter2D(Body(own));
     Step(30);
+    ASSERT_TRUE(server->WaitForCount(Tags::CollectCoinData, 1, answerLimit));
     EXPECT_EQ(server->Count(Tags::CollectCoinData), 1) << "one report per coin";
     EXPECT_TRUE(coordinator->spawnedCoins[0].Get()) << "the coin stays until the server removes it";
 }
@@ -204,6 +205,7 @@ TEST_F(CoinsAndPowerUps, ATouchReportsTheEmblemAndChangesNothingUntilTheServerSa
     ASSERT_TRUE(report->TryDeserialize(sent));
     EXPECT_EQ(sent.EmblemID, 11);
     EXPECT_EQ(sent.PlayerID, server->OwnId());
+    ASSERT_TRUE(server->WaitForCount(Tags::CollectEmblemData, 1, answerLimit));
     EXPECT_EQ(server->Count(Tags::CollectEmblemData), 1) << "the remote touch sent nothing";
     EXPECT_TRUE(shield->gameObject->IsActiveSelf());
     EXPECT_TRUE(own->activeMPEmblems.empty());
@@ -218,6 +220,7 @@ TEST_F(CoinsAndPowerUps, ATouchReportsTheEmblemAndChangesNothingUntilTheServerSa
     ASSERT_TRUE(brawled);
     ASSERT_TRUE(brawled->TryDeserialize(sent));
     EXPECT_EQ(sent.EmblemID, 20);
+    ASSERT_TRUE(server->WaitForCount(Tags::CollectEmblemData, 2, answerLimit));
     EXPECT_EQ(server->Count(Tags::CollectEmblemData), 2);
 }
 
