@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MatchFixture.hpp"
@@ -116,9 +118,14 @@ TEST_F(DeathMatchTest, AWholeDeathMatch) {
     Play(40, [&] { own->NetworkMove(1.0f, 0.0f); });
     ASSERT_TRUE(Settle([&] { return server.UpdatesSent() >= 40; }));
     Play(5);
-    const int inputs =
-        server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput) - inputsBefore;
-    EXPECT_EQ(inputs, 45) << "one input message per physics step";
+    const auto inputs = [&] {
+        return server.Count(Tags::GamePlayerInput) + server.Count(Tags::ExperimentalGamePlayerInput) - inputsBefore;
+    };
+    // The last inputs may still be on their way to the server; wait for them without stepping.
+    const auto deadline = std::chrono::steady_clock::now() + answerLimit;
+    while (inputs() < 45 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(inputs(), 45) << "one input message per physics step";
     EXPECT_NEAR(own->transform->GetPosition().x, server.ModelPosition(Own).x, 0.25f);
     EXPECT_GT(own->transform->GetPosition().x, -4.0f + 5.0f);
     // The rival blends towards where the server has it.
