@@ -297,7 +297,8 @@ def piece(entry, index, lay):
         parts, refs, advance, rise = LAYERS[kind](settings, lay, pid, ox, oy)
     except SourceError as error:
         raise SourceError(f"piece {index + 1}: {error}") from None
-    lay.x, lay.y = ox + advance, oy + rise
+    # Rounded so that a curve ending where it began leaves no float dust in the next piece's sizes.
+    lay.x, lay.y = round(ox + advance, 4), round(oy + rise, 4)
     fields = dict(given)
     fields.update({k: v for k, v in refs.items() if v is not None})
     if kind != "WallManager":  # the wall is no platform run and keeps no bounds

@@ -13,6 +13,7 @@
 #include "engine/physics2d/PolygonCollider2D.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "levels/flow/FlagPole_Temp.hpp"
+#include "levels/hazards/CurveManager.hpp"
 #include "levels/hazards/DipsAndHills.hpp"
 #include "levels/hazards/PitManager.hpp"
 #include "levels/hazards/RampManager.hpp"
@@ -109,6 +110,19 @@ TEST_F(StoryLevelLayoutTest, ADipRunsThroughItsPointsDownToPositionY) {
     const float start = dip.transform->GetPosition().y;
     EXPECT_NEAR(dip.middlePoint->GetPosition().y, start + dip.positionY, 1e-4f);
     EXPECT_NEAR(dip.endPoint->GetPosition().y, start, 1e-4f);
+}
+
+TEST_F(StoryLevelLayoutTest, ACurveFollowsItsSineWave) {
+    // Two whole waves of a quarter wave per 2 units over four parts of 4: up, down, down, up.
+    auto& curve = Piece<CurveManager>("Wavy meadow");
+    ASSERT_EQ(static_cast<int>(curve.middleParts.size()), curve.midNumber);
+    const float start = curve.transform->GetPosition().y;
+    EXPECT_NEAR(Top(curve.middleParts[0].Get()), start + curve.amplitude, 1e-3f);
+    EXPECT_NEAR(Top(curve.middleParts[1].Get()), start, 1e-3f);
+    for (const auto& part : curve.middleParts)
+        EXPECT_NEAR(Right(part.Get()) - Left(part.Get()), curve.middlePartLength, 1e-4f);
+    EXPECT_NEAR(Piece<PlatformManager>("Flag meadow").transform->GetPosition().y, start, 1e-3f)
+        << "the next piece starts where the curve ends";
 }
 
 TEST_F(StoryLevelLayoutTest, TheFlagStandsOnTheGroundAndTheLevelLoadsCleanly) {
