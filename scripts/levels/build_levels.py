@@ -293,6 +293,7 @@ def piece(entry, index, lay):
     dx, dy = entry.get("offset", [0, 0])
     ox, oy = lay.x + dx, lay.y + dy
     pid = f"piece{index + 1}"
+    laid_before = len(lay.profile)
     try:
         parts, refs, advance, rise = LAYERS[kind](settings, lay, pid, ox, oy)
     except SourceError as error:
@@ -303,7 +304,7 @@ def piece(entry, index, lay):
     fields.update({k: v for k, v in refs.items() if v is not None})
     if kind != "WallManager":  # the wall is no platform run and keeps no bounds
         bottom = lay.bottom - oy
-        top = max(rise, max((p["transform"]["position"][1] for p in parts if "transform" in p), default=0.0), 0.0)
+        top = max(y - oy for _, _, y0, y1 in lay.profile[laid_before:] for y in (y0, y1))
         fields["globalBounds"] = {"center": vec(advance / 2, (top + bottom) / 2),
                                   "extents": vec(advance / 2, (top - bottom) / 2)}
     name = entry.get("name", f"{kind} {index + 1}")
