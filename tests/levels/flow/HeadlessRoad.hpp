@@ -26,6 +26,9 @@ protected:
         root_ =
             std::filesystem::temp_directory_path() / ("wrenfall-road-" + std::to_string(rd()) + std::to_string(rd()));
         for (const char* sub : {"home", "xdg", "data"}) std::filesystem::create_directories(root_ / sub);
+        // As the game leaves it, so a first run has nothing to warn about.
+        std::filesystem::permissions(root_ / "data", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
         Remember("HOME", home_);
         Remember("XDG_DATA_HOME", xdg_);
         setenv("HOME", (root_ / "home").c_str(), 1);
