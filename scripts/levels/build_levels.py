@@ -386,19 +386,25 @@ def main():
     for path in paths:
         try:
             source = json.loads(path.read_text())
-            scene_name = source["scene"]
+            names = source.get("scene")
+            # One layout under several names: the loader reaches a map button's level under its ID
+            # before the progress cache renumbers the list and under its position after.
+            names = [names] if isinstance(names, str) else names
+            if not names or not all(isinstance(n, str) and n for n in names):
+                raise SourceError('a level needs its scene name ("scene": a name or a list of names)')
             text = text_of(build(source, common))
         except (OSError, ValueError, KeyError, TypeError, SourceError) as error:
             print(f"build_levels: {path.name}: {error}", file=sys.stderr)
             failed = True
             continue
-        target = SCENES / f"{scene_name}.json"
-        if args.check:
-            if not target.exists() or target.read_text() != text:
-                print(f"build_levels: {target.name} differs from what {path.name} lays out", file=sys.stderr)
-                failed = True
-        else:
-            target.write_text(text)
+        for name in names:
+            target = SCENES / f"{name}.json"
+            if args.check:
+                if not target.exists() or target.read_text() != text:
+                    print(f"build_levels: {target.name} differs from what {path.name} lays out", file=sys.stderr)
+                    failed = True
+            else:
+                target.write_text(text)
     return 1 if failed else 0
 
 
