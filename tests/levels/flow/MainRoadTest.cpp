@@ -1,71 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <random>
 #include <string>
 
-#include "app/CommandLine.hpp"
-#include "app/GameApp.hpp"
-#include "engine/Debug.hpp"
-#include "engine/prefs/DataFolder.hpp"
-#include "engine/render/Application.hpp"
-
-namespace fs = std::filesystem;
+#include "HeadlessRoad.hpp"
 
 namespace {
 
-using Tallowick::Wrenfall::CommandLine;
-using Tallowick::Wrenfall::GameApp;
-
-// The whole app headless from "SplashScreen" on the embedded backend, with a fresh data
-// folder in a scratch folder that also holds HOME and XDG_DATA_HOME, so nothing lands anywhere else.
-class MainRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("wrenfall-road-" + std::to_string(rd()) + std::to_string(rd()));
-        for (const char* sub : {"home", "xdg", "data"}) fs::create_directories(root_ / sub);
-        Remember("HOME", home_);
-        Remember("XDG_DATA_HOME", xdg_);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
-        engine::Debug::SetEchoToStderr(std::getenv("WRENFALL_TEST_LOG") != nullptr);
-    }
-    void TearDown() override {
-        Restore("HOME", home_);
-        Restore("XDG_DATA_HOME", xdg_);
-        engine::DataFolder::Reset();
-        engine::Application::isPlaying = true;
-        engine::Debug::SetEchoToStderr(true);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    static void Remember(const char* name, std::optional<std::string>& slot) {
-        if (const char* v = std::getenv(name)) slot = v;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-    int Run(const char* script, int frames) {
-        CommandLine::Options options;
-        options.headless = true;
-        options.frames = frames;
-        options.dataDir = root_ / "data";
-        options.script = fs::path(WRENFALL_TESTS_DIR) / "levels/flow/data" / script;
-        return GameApp(options).Run();
-    }
-
-    fs::path root_;
-    std::optional<std::string> home_, xdg_;
-};
+class MainRoadTest : public flowtest::HeadlessRoad {};
 
 TEST_F(MainRoadTest, ANewPlayerReachesTheFlagAndTheNextStartReadsTheProgressBack) {
     {
