@@ -96,6 +96,13 @@ bool ReadEvent(const nlohmann::ordered_json& json, float length, AnimationEvent&
         event.argument = OperationArgument(b->get<bool>());
         ++arguments;
     }
+    if (auto o = json.find("optional"); o != json.end()) {
+        if (!o->is_boolean()) {
+            error = "event \"" + event.functionName + "\": \"optional\" must be true or false";
+            return false;
+        }
+        event.optional = o->get<bool>();
+    }
     if (arguments > 1) {
         error = "event \"" + event.functionName + "\" takes at most one argument";
         return false;

@@ -3,8 +3,10 @@
 // poses themselves are not modelled). Loaded from content as
 //   {"name": "Run", "length": 0.8, "loop": true,
 //    "events": [{"time": 0.2, "function": "AnimationEvent", "string": "Shoot"},
-//               {"normalizedTime": 1, "function": "EndMelee"}]}
-// where an event takes at most one of "string", "int", "float" or "bool" as its argument.
+//               {"normalizedTime": 1, "function": "EndMelee"},
+//               {"time": 0.1, "function": "PCPunch", "optional": true}]}
+// where an event takes at most one of "string", "int", "float" or "bool" as its argument,
+// and an "optional" one may find no receiver without being logged.
 
 #include <memory>
 #include <string>

@@ -14,6 +14,9 @@ struct AnimationEvent {
     float time = 0.0f;
     std::string functionName;
     OperationArgument argument;
+    // No receiver is fine and goes unlogged: sound calls on an animator shared
+    // by objects that carry no emitter.
+    bool optional = false;
 };
 
 } // namespace engine

@@ -439,18 +439,21 @@ bool Animator::FireClipEvents(int layer, float from, float to, bool inclusive) {
     Ref<Animator> self(this);
     const auto generation = generation_;
     for (const AnimationEvent& e : due) {
-        DeliverEvent(e.functionName, e.argument, clip->name);
+        DeliverEvent(e, clip->name);
         if (!self || generation_ != generation) return false;
     }
     return true;
 }
 
 void Animator::FireEvent(std::string_view functionName, const OperationArgument& argument) {
-    DeliverEvent(std::string(functionName), argument, std::string());
+    AnimationEvent event;
+    event.functionName = std::string(functionName);
+    event.argument = argument;
+    DeliverEvent(event, std::string());
 }
 
-void Animator::DeliverEvent(const std::string& functionName, const OperationArgument& argument,
-                            const std::string& clipName) {
+void Animator::DeliverEvent(const AnimationEvent& event, const std::string& clipName) {
+    const std::string& functionName = event.functionName;
     Ref<GameObject> owner(gameObject);
     bool received = false;
     const auto& components = gameObject->Components();
@@ -458,9 +461,9 @@ void Animator::DeliverEvent(const std::string& functionName, const OperationArgu
         Component* c = components[i].get();
         if (!c->HasOperation(functionName)) continue;
         received = true;
-        c->CallOperation(functionName, argument);
+        c->CallOperation(functionName, event.argument);
     }
-    if (received) return;
+    if (received || event.optional) return;
     const std::string where = clipName.empty() ? std::string() : " on animation '" + clipName + "'";
     ReportOnce("receiver:" + functionName, LogSeverity::Error,
                "AnimationEvent '" + functionName + "'" + where + " has no receiver! Are you missing a component?");

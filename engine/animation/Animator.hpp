@@ -26,6 +26,7 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Debug.hpp"
 #include "engine/OperationArgument.hpp"
+#include "engine/animation/AnimationEvent.hpp"
 #include "engine/animation/AnimatorControllerParameter.hpp"
 #include "engine/animation/AnimatorStateInfo.hpp"
 #include "engine/animation/RuntimeAnimatorController.hpp"
@@ -142,7 +143,7 @@ private:
     void EnterState(int layer, int state, float normalizedTime);
     float StateLength(const AnimatorState& state) const;
     bool FireClipEvents(int layer, float from, float to, bool inclusive);
-    void DeliverEvent(const std::string& functionName, const OperationArgument& argument, const std::string& clipName);
+    void DeliverEvent(const AnimationEvent& event, const std::string& clipName);
     bool ExitTimeReached(const AnimatorStateTransition& t, const AnimatorState& state, float from, float to,
                          bool inclusive) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;

@@ -76,6 +76,20 @@ TEST_F(AnimatorEventsTest, EventWithoutReceiverIsLoggedOncePerName) {
     EXPECT_EQ(Log().Count("AnimationEvent 'EndShoot' on animation 'Fly' has no receiver!"), 1);
 }
 
+TEST_F(AnimatorEventsTest, OptionalEventWithoutReceiverIsNotLoggedButStillDelivered) {
+    engine::Animator* animator = MakeAnimator(R"({"layers": [{"name": "Base Layer", "states": [
+      {"name": "Jump", "clip": {"length": 1, "loop": true, "events": [
+        {"time": 0.1, "function": "PlayJump", "optional": true},
+        {"time": 0.2, "function": "Required", "optional": false}]}}]}]})");
+    Step(30, 0.1f);
+    EXPECT_EQ(Log().Count("'PlayJump'"), 0);
+    EXPECT_EQ(Log().Count("AnimationEvent 'Required' on animation 'Jump' has no receiver!"), 1);
+    recorder->Listen("PlayJump");
+    animator->Play("Jump", 0, 0.0f);
+    Step(2, 0.1f);
+    EXPECT_THAT(recorder->Names(), ElementsAre("PlayJump")) << "a receiver still gets an optional event";
+}
+
 TEST_F(AnimatorEventsTest, FireEventDeliversByHand) {
     engine::Animator* animator = MakeAnimator(loopingEvents);
     recorder->Listen("AnimationEvent");
