@@ -1,0 +1,47 @@
+// Level 5, the skull's level, played with the keyboard from the level map to its end flag by a
+// player whose record has levels 1 to 4 done.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HeadlessRoad.hpp"
+#include "platform/backend/SqliteDatabase.hpp"
+#include "platform/backend/SqliteStatement.hpp"
+
+namespace {
+
+class Level5RunTest : public flowtest::HeadlessRoad {
+protected:
+    // The progress the first four levels leave, written straight into the embedded backend's
+    // store, so the map opens level 5 without playing levels 3 and 4 first.
+    void RecordFirstFourLevelsDone() {
+        platform::SqliteDatabase db((root_ / "data" / "backend.sqlite").string());
+        auto& set = db.Prepare("UPDATE user_data SET value = ?1 WHERE key = ?2");
+        EXPECT_EQ(set.Reset().Bind(1, "3333" + std::string(21, '0')).Bind(2, "LEVEL_PROGRESS_COMPLETE").Run(), 1);
+        EXPECT_EQ(set.Reset().Bind(1, "11111" + std::string(20, '0')).Bind(2, "LEVEL_PROGRESS_UNLOCK").Run(), 1);
+    }
+};
+
+TEST_F(Level5RunTest, FromTheMapPastTheSkullToTheFlag) {
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(Run("main_road.txt", 7200), 0);
+        ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
+    }
+    RecordFirstFourLevelsDone();
+    engine::LogCapture log;
+    ASSERT_EQ(Run("level_5.txt", 1800), 0);
+    EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111100000000000000000000"));
+    EXPECT_TRUE(log.Contains("Clicked on button [Level 5]"));
+    EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 5"));
+    EXPECT_TRUE(log.Contains("Created 'EnergyShield' Emblem.")) << "the emblem on the high meadow";
+    EXPECT_EQ(log.Count("Set level completed sucessfully: 3333300000000000000000000"), 1) << "the flag was reached";
+    EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1111110000000000000000000"), 1);
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
+        EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
+    }
+}
+
+} // namespace
