@@ -35,7 +35,8 @@ TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItIsPlayedThroughTheArenaT
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111000000000000000000000"));
     EXPECT_TRUE(log.Contains("Clicked on button [Level 4]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 4"));
-    EXPECT_FALSE(log.Contains("pit trigger activated!")) << "every pit jumped, the crumbling cover not trodden";
+    EXPECT_FALSE(log.Contains("pit trigger activated!"))
+        << "the crumbling cover holds a running player; the other pits are jumped";
     EXPECT_TRUE(log.Contains("Created 'Brawler' Emblem.")) << "the emblem before the rhino";
     EXPECT_EQ(log.Count("Created 'TEMPLATE_EMBLEM' Emblem."), 2) << "instant kill and sleeping";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3333000000000000000000000"), 1) << "the flag was reached";
