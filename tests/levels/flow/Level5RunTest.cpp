@@ -8,22 +8,11 @@
 #include <string>
 
 #include "HeadlessRoad.hpp"
-#include "platform/backend/SqliteDatabase.hpp"
-#include "platform/backend/SqliteStatement.hpp"
+#include "StoredProgress.hpp"
 
 namespace {
 
-class Level5RunTest : public flowtest::HeadlessRoad {
-protected:
-    // The progress the first four levels leave, written straight into the embedded backend's
-    // store, so the map opens level 5 without playing levels 3 and 4 first.
-    void RecordFirstFourLevelsDone() {
-        platform::SqliteDatabase db((root_ / "data" / "backend.sqlite").string());
-        auto& set = db.Prepare("UPDATE user_data SET value = ?1 WHERE key = ?2");
-        EXPECT_EQ(set.Reset().Bind(1, "3333" + std::string(21, '0')).Bind(2, "LEVEL_PROGRESS_COMPLETE").Run(), 1);
-        EXPECT_EQ(set.Reset().Bind(1, "11111" + std::string(20, '0')).Bind(2, "LEVEL_PROGRESS_UNLOCK").Run(), 1);
-    }
-};
+class Level5RunTest : public flowtest::HeadlessRoad {};
 
 TEST_F(Level5RunTest, FromTheMapThroughTheSkullHallToTheFlag) {
     {
@@ -31,7 +20,8 @@ TEST_F(Level5RunTest, FromTheMapThroughTheSkullHallToTheFlag) {
         ASSERT_EQ(Run("main_road.txt", 7200), 0);
         ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
     }
-    RecordFirstFourLevelsDone();
+    // A player who has finished levels 1 to 4.
+    flowtest::WriteStoredProgress(root_ / "data", "3333000000000000000000000", "1111100000000000000000000");
     engine::LogCapture log;
     ASSERT_EQ(Run("level_5.txt", 1800), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111100000000000000000000"));
