@@ -3,25 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "HeadlessRoad.hpp"
-#include "platform/backend/SqliteDatabase.hpp"
+#include "StoredProgress.hpp"
 
 namespace {
 
-class Level4RunTest : public flowtest::HeadlessRoad {
-protected:
-    // Writes the first three levels done into every stored record of the embedded backend.
-    void RecordFirstThreeDone() {
-        const auto store = root_ / "data" / "backend.sqlite";
-        ASSERT_TRUE(std::filesystem::exists(store)) << store;
-        platform::SqliteDatabase db(store.string());
-        const char* update = "UPDATE user_data SET value = ? WHERE key = ?";
-        EXPECT_EQ(db.Prepare(update).Bind(1, "3330000000000000000000000").Bind(2, "LEVEL_PROGRESS_COMPLETE").Run(), 1);
-        EXPECT_EQ(db.Prepare(update).Bind(1, "1111000000000000000000000").Bind(2, "LEVEL_PROGRESS_UNLOCK").Run(), 1);
-    }
-};
+class Level4RunTest : public flowtest::HeadlessRoad {};
 
 TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItIsPlayedThroughTheArenaToItsFlag) {
     {
@@ -29,7 +16,7 @@ TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItIsPlayedThroughTheArenaT
         ASSERT_EQ(Run("main_road.txt", 7200), 0);
         ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
     }
-    RecordFirstThreeDone();
+    flowtest::WriteStoredProgress(root_ / "data", "3330000000000000000000000", "1111000000000000000000000");
     engine::LogCapture log;
     ASSERT_EQ(Run("level_4.txt", 2400), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111000000000000000000000"));
