@@ -15,7 +15,7 @@ protected:
         EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 3"));
         EXPECT_TRUE(log.Contains("Pop panel up!")) << "the lever's tutorial pop-up";
         EXPECT_TRUE(log.Contains("Switch will be released soon!")) << "the trap switch's volume was crossed";
-        EXPECT_FALSE(log.Contains("pit trigger activated!"));
+        EXPECT_FALSE(log.Contains("pit trigger activated!")) << "the wide pit is crossed on the green balloon";
         EXPECT_TRUE(log.Contains("BaseRunSpeed: 6")) << "the double time emblem on the plate meadow";
         EXPECT_TRUE(log.Contains("Created 'Jetpack' Emblem.")) << "the jetpack on the balloon meadow";
         EXPECT_EQ(log.Count("Set level completed sucessfully: 3330000000000000000000000"), 1) << "the flag was reached";
