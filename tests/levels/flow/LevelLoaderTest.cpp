@@ -16,8 +16,9 @@ using engine::SceneManager;
 // Looks the player up in Start, by tag and by name, as the level's pick-ups and platforms do.
 class PlayerLookUp : public engine::Behaviour {
 public:
-    engine::GameObject* byTag = nullptr;
-    engine::GameObject* byName = nullptr;
+    // Refs: a look-up that found the last level's player is empty once that level has gone.
+    engine::Ref<engine::GameObject> byTag;
+    engine::Ref<engine::GameObject> byName;
     void Start() override {
         byTag = engine::GameObject::FindWithTag("Player");
         byName = engine::GameObject::Find("Player");
@@ -264,8 +265,8 @@ TEST_P(NextLevelPlayerTest, LooksUpFindTheNewLevelsPlayer) {
     for (engine::GameObject* root : next->GetRootGameObjects())
         if (auto* found = root->GetComponent<PlayerLookUp>()) lookUp = found;
     ASSERT_NE(lookUp, nullptr);
-    ASSERT_NE(lookUp->byTag, nullptr);
-    ASSERT_NE(lookUp->byName, nullptr);
+    ASSERT_TRUE(lookUp->byTag);
+    ASSERT_TRUE(lookUp->byName);
     EXPECT_EQ(lookUp->byTag->GetScene(), next);
     EXPECT_EQ(lookUp->byName->GetScene(), next);
     EXPECT_TRUE(lookUp->gameObject->IsActiveInHierarchy());
