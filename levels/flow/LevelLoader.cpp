@@ -190,6 +190,7 @@ void LevelLoader::OnLevelLoaded() {
     if (loadingScreen) loadingScreen->Hide();
     SetCurrentSceneType(SceneType::LEVEL);
     SetCurrentLevel(_nextLevel);
+    QuietPreviousLevel();
     StartCoroutine(UnloadPreviousLevel());
     Write("[LevelLoader] Loaded " + NameOf(_currentLevel));
     if (menuCamera) menuCamera->gameObject->SetActive(false);
@@ -213,12 +214,22 @@ void LevelLoader::OnLevelLoadFailed(const std::string& sceneName) {
     LoadMainMenu(false);
 }
 
+bool LevelLoader::PreviousLevelGoes() const { return _oldLevel && (_oldLevel != _currentLevel || retryAction); }
+
+void LevelLoader::QuietPreviousLevel() {
+    if (!PreviousLevelGoes()) return;
+    // By name the older copy, the one the unload takes.
+    engine::Scene* scene = SceneManager::GetSceneByName(_oldLevel->ToString());
+    if (!scene) return;
+    for (engine::GameObject* root : scene->GetRootGameObjects()) root->SetActive(false);
+}
+
 engine::Routine LevelLoader::UnloadPreviousLevel() {
-    if (!(_oldLevel && _oldLevel != _currentLevel) && !retryAction) co_return;
     if (!_oldLevel) {
         retryAction = false;
         co_return;
     }
+    if (!PreviousLevelGoes()) co_return;
     const std::string sceneName = _oldLevel->ToString();
     Write("[LevelLoader] Unloading " + sceneName);
     // By name the older copy goes, which after RETRY is the one played before.

@@ -90,6 +90,12 @@ private:
     // The additive level load's completion.
     void OnLevelLoaded();
     void OnLevelLoadFailed(const std::string& sceneName);
+    // Whether the previous level's scene is to be unloaded: another level, or RETRY's older copy.
+    bool PreviousLevelGoes() const;
+    // The previous level's objects go inactive as the new level comes in, before
+    // any of its Starts or physics steps: its player would otherwise answer the
+    // new level's look-ups by tag or name until the unload is through.
+    void QuietPreviousLevel();
     engine::Routine UnloadPreviousLevel();
     engine::Routine Load(std::string sceneName, bool unloadPreviousScene);
     engine::Routine UnloadSpecificScene(std::string sceneName);

@@ -6,11 +6,25 @@
 #include "LevelLoaderFixture.hpp"
 #include "engine/ReferenceException.hpp"
 #include "engine/Scene.hpp"
+#include "engine/content/TypeBuilder.hpp"
 
 namespace {
 
 using namespace flowtest;
 using engine::SceneManager;
+
+// Looks the player up in Start, by tag and by name, as the level's pick-ups and platforms do.
+class PlayerLookUp : public engine::Behaviour {
+public:
+    // Refs: a look-up that found the last level's player is empty once that level has gone.
+    engine::Ref<engine::GameObject> byTag;
+    engine::Ref<engine::GameObject> byName;
+    void Start() override {
+        byTag = engine::GameObject::FindWithTag("Player");
+        byName = engine::GameObject::Find("Player");
+    }
+};
+const auto playerLookUp = engine::Register<PlayerLookUp>("FlowTestPlayerLookUp");
 
 class LevelLoaderTest : public LevelLoaderFixture {
 protected:
@@ -204,6 +218,62 @@ TEST_F(LevelLoaderTest, RetryReplacesTheLevelWithAFreshCopy) {
     EXPECT_FALSE(loader->retryAction);
     EXPECT_EQ(Log().Count("[LevelLoader] Unloading Level 1"), 1);
 }
+
+// CONTINUE and RETRY load the next level while the one played is still there; what the new level
+// looks up as it starts is its own player, the old one having gone quiet until its unload.
+class NextLevelPlayerTest : public LevelLoaderTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NextLevelPlayerTest, LooksUpFindTheNewLevelsPlayer) {
+    const bool retry = GetParam();
+    for (int id : {1, 2}) {
+        Write(
+            "scenes/Level " + std::to_string(id) + ".json",
+            R"({"roots": [{"name": "Level )" + std::to_string(id) +
+                R"( ground"}, {"name": "Player", "tag": "Player", "components": [{"type": "FlowTestPlayerLookUp"}]}]})");
+    }
+    BuildMenu();
+    Play(1);
+    engine::Scene* played = SceneManager::GetSceneByName("Level 1");
+    ASSERT_NE(played, nullptr);
+    engine::Ref<engine::GameObject> oldPlayer = engine::GameObject::FindWithTag("Player");
+    ASSERT_TRUE(oldPlayer);
+    ASSERT_EQ(oldPlayer->GetScene(), played);
+
+    engine::Scene* next = nullptr;
+    const int listener =
+        SceneManager::sceneLoaded.Add([&](engine::Scene* scene, engine::LoadSceneMode) { next = scene; });
+    if (retry) {
+        loader->BTN_ACTION_RETRY();
+    } else {
+        loader->BTN_ACTION_CONTINUE();
+    }
+    bool bothLoaded = false;
+    for (int i = 0; i < 10; ++i) {
+        Step(1);
+        if (next && played->isLoaded) {
+            bothLoaded = true;
+            EXPECT_FALSE(oldPlayer->IsActiveInHierarchy()) << "frame " << i;
+        }
+    }
+    SceneManager::sceneLoaded.Remove(listener);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(bothLoaded) << "the played level is unloaded after the next one has loaded";
+    EXPECT_FALSE(played->isLoaded);
+    EXPECT_FALSE(oldPlayer);
+
+    PlayerLookUp* lookUp = nullptr;
+    for (engine::GameObject* root : next->GetRootGameObjects())
+        if (auto* found = root->GetComponent<PlayerLookUp>()) lookUp = found;
+    ASSERT_NE(lookUp, nullptr);
+    ASSERT_TRUE(lookUp->byTag);
+    ASSERT_TRUE(lookUp->byName);
+    EXPECT_EQ(lookUp->byTag->GetScene(), next);
+    EXPECT_EQ(lookUp->byName->GetScene(), next);
+    EXPECT_TRUE(lookUp->gameObject->IsActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelLoaderTest, NextLevelPlayerTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Retry" : "Continue"; });
 
 TEST_F(LevelLoaderTest, MenuHidesTheHudShowsTheMenuAndUnloadsTheLevelWhenAsked) {
     BuildMenu();

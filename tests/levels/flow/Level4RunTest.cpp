@@ -1,0 +1,37 @@
+// Level 4 from the fourth button of the level map: the player has finished level 1 on the road
+// and the backend record says the first three are done, as after a player's run through them.
+
+#include <gtest/gtest.h>
+
+#include "HeadlessRoad.hpp"
+#include "StoredProgress.hpp"
+
+namespace {
+
+class Level4RunTest : public flowtest::HeadlessRoad {};
+
+TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItIsPlayedThroughTheArenaToItsFlag) {
+    {
+        engine::LogCapture log;
+        ASSERT_EQ(Run("main_road.txt", 7200), 0);
+        ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
+    }
+    flowtest::WriteStoredProgress(root_ / "data", "3330000000000000000000000", "1111000000000000000000000");
+    engine::LogCapture log;
+    ASSERT_EQ(Run("level_4.txt", 2400), 0);
+    EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111000000000000000000000"));
+    EXPECT_TRUE(log.Contains("Clicked on button [Level 4]"));
+    EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 4"));
+    EXPECT_FALSE(log.Contains("pit trigger activated!"))
+        << "the crumbling cover holds a running player; the other pits are jumped";
+    EXPECT_TRUE(log.Contains("Created 'Brawler' Emblem.")) << "the emblem before the rhino";
+    EXPECT_EQ(log.Count("Created 'TEMPLATE_EMBLEM' Emblem."), 2) << "instant kill and sleeping";
+    EXPECT_EQ(log.Count("Set level completed sucessfully: 3333000000000000000000000"), 1) << "the flag was reached";
+    EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1111100000000000000000000"), 1);
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
+        EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
+    }
+}
+
+} // namespace
