@@ -6,7 +6,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "multiplayer/ClientPlayerController.hpp"
-#include "multiplayer/WorldObjectMessages.hpp"
+#include "net/GlobalClientManager.hpp"
 #include "net/messages/CollectCoinUpdate.hpp"
 #include "net/messages/Message.hpp"
 #include "net/messages/Tags.hpp"
@@ -43,7 +43,7 @@ void ClientCoinController::SetCoinCollected(engine::GameObject& playerObj) {
     const engine::Vector3 at = transform->GetPosition();
     const CollectCoinUpdate report(coinId, TEMP_coinValue, playerObj.GetComponent<ClientPlayerController>()->ClientId(),
                                    WireVector2{at.x, at.y});
-    WorldObjectMessages::Send(Message::Create(Tags::CollectCoinData, report));
+    GlobalClientManager::SendIfConnected(Message::Create(Tags::CollectCoinData, report));
 }
 
 } // namespace Tallowick::Wrenfall

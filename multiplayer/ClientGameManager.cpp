@@ -64,7 +64,6 @@
 #include "net/messages/TrackedStatsUpdateEvent.hpp"
 #include "net/messages/WeaponEffectData.hpp"
 #include "net/messages/WireFormatError.hpp"
-#include "platform/realtime/RealtimeError.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -468,7 +467,8 @@ void ClientGameManager::OnSceneLoadCallBack() {
     ShowBanner("Main Map loadded, waiting for other players", 0.0f);
     const ClientUserDataManager* record = ClientUserDataManager::Instance();
     const std::string loadout = record ? record->LoadoutString : std::string(DefaultLoadout);
-    Send(Message::Create(Tags::ClientMapLoaded, RoomRequestData(GlobalClientManager::roomName, 0, loadout)));
+    GlobalClientManager::SendIfConnected(
+        Message::Create(Tags::ClientMapLoaded, RoomRequestData(GlobalClientManager::roomName, 0, loadout)));
     engine::Debug::Log("sending loadout code " + loadout);
     if (LevelLoader* levels = LevelLoader::Instance()) {
         if (engine::Camera* camera = levels->GetMenuCamera()) camera->gameObject->SetActive(false);
@@ -554,7 +554,7 @@ void ClientGameManager::SendAllLoadedOnce() {
         if (!PlayerById(id)) return;
     hasSentAssetLoadedMessageToServer = true;
     engine::Debug::Log("Loaded all the required assets, I am ready to start the game");
-    Send(Message::Create(Tags::ClientLoadedRequiredAssets));
+    GlobalClientManager::SendIfConnected(Message::Create(Tags::ClientLoadedRequiredAssets));
 }
 
 void ClientGameManager::QueueUpdate(GameUpdateData update, uint16_t tag) {
@@ -745,12 +745,12 @@ void ClientGameManager::SendBackToMainMenu() {
 engine::Routine ClientGameManager::LeaveRoutine() {
     isBackToMainMenu = true;
     engine::Debug::Log("send back to lobby");
-    Send(Message::Create(Tags::InStartedRoomLeaveRequest));
+    GlobalClientManager::SendIfConnected(Message::Create(Tags::InStartedRoomLeaveRequest));
     co_await engine::WaitForSeconds(LeaveWaitSeconds);
 }
 
 void ClientGameManager::OnTestQuitButtonPressed() {
-    Send(Message::Create(Tags::InStartedRoomLeaveRequest));
+    GlobalClientManager::SendIfConnected(Message::Create(Tags::InStartedRoomLeaveRequest));
     if (Simple1V1BackendMatchmaking* matchmaking = Simple1V1BackendMatchmaking::Instance())
         matchmaking->ResetBackendMatchMakingSystem();
     LoadMainMenu();
@@ -764,19 +764,6 @@ void ClientGameManager::LoadMainMenu() {
 }
 
 // ---------------------------------------------------------------- helpers
-
-void ClientGameManager::Send(const Message& message) {
-    GlobalClientManager* manager = GlobalClientManager::Instance();
-    if (!manager) {
-        engine::Debug::LogWarning("No GlobalClientManager to send tag " + std::to_string(message.tag) + " through");
-        return;
-    }
-    try {
-        manager->Send(message);
-    } catch (const platform::RealtimeError& e) {
-        engine::Debug::LogWarning("tag " + std::to_string(message.tag) + " not sent: " + e.what());
-    }
-}
 
 void ClientGameManager::ShowBanner(const std::string& text, float seconds) {
     ClientUserDataManager* record = ClientUserDataManager::Instance();

@@ -133,7 +133,6 @@ private:
     void ApplyBalloonUpdate(const BalloonUpdateData& data, uint16_t ownId);
     ClientEmblem* SpawnedEmblem(uint16_t emblemId) const;
     void SendAllLoadedOnce();
-    void Send(const Message& message);
     void LoadMainMenu();
     void ShowBanner(const std::string& text, float seconds);
     // One log line per step that waits for a class later work builds.

@@ -1,16 +1,13 @@
 #pragma once
-// The world objects' reports to the server (coin and power-up pickups), sent
-// reliably through the connection owner. Without a connection, or when the
-// send fails, the report is logged and dropped.
+// The emblem pickups' report to the server, sent reliably through the
+// connection owner. Without a connection, or when the send fails, the report
+// is logged and dropped.
 
 #include <cstdint>
 
 namespace Tallowick::Wrenfall {
 
-class Message;
-
 namespace WorldObjectMessages {
-void Send(const Message& message);
 // CollectEmblemData (42) with the server clock's latency.
 void ReportEmblem(std::uint16_t emblemId, std::uint16_t playerId);
 } // namespace WorldObjectMessages

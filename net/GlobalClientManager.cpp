@@ -290,6 +290,19 @@ void GlobalClientManager::Send(const Message& message) {
     client->SendReliable(bytes);
 }
 
+void GlobalClientManager::SendIfConnected(const Message& message) {
+    GlobalClientManager* manager = Instance();
+    if (!manager) {
+        engine::Debug::LogWarning("No GlobalClientManager to send tag " + std::to_string(message.tag) + " through");
+        return;
+    }
+    try {
+        manager->Send(message);
+    } catch (const platform::RealtimeError& e) {
+        engine::Debug::LogWarning("tag " + std::to_string(message.tag) + " not sent: " + e.what());
+    }
+}
+
 // ---------------------------------------------------------------- match messages before the coordinator
 
 void GlobalClientManager::HoldMatchMessages() {

@@ -82,6 +82,9 @@ public:
     // Sends reliably through the one client. Throws platform::RealtimeError
     // when not connected; the message is the caller's and goes with it either way.
     void Send(const Message& message);
+    // Send through the current copy for callers that may run without one:
+    // no copy, or a send that fails, is a warning and the message is dropped.
+    static void SendIfConnected(const Message& message);
 
     // From the match scene's load request until a coordinator subscribes, the
     // coordinator's messages wait here in arrival order, up to MaxHeldMatchBytes.
