@@ -58,19 +58,9 @@ ClientPlayer2DAudioManager::ClientPlayer2DAudioManager() {
     RegisterOperation("PCWalk", [this] { PCWalk(); });
     RegisterOperation("PCNormalJump", [this] { PCNormalJump(); });
     RegisterOperation("PCLandForest", [this] { PCLandForest(); });
-    RegisterOperation("PCCoinCollect", [this] { PCCoinCollect(); });
-    RegisterOperation("PCDash", [this] { PCDash(); });
-    RegisterOperation("PCPunch", [this] { PCPunch(); });
     RegisterOperation("PCRun", [this] { PCRun(); });
     RegisterOperation("PCDashHit", [this] { PCDashHit(); });
-    RegisterOperation("PCSpikesHit", [this] { PCSpikesHit(); });
     RegisterOperation("PCGroundDeath", [this] { PCGroundDeath(); });
-    RegisterOperation("PCGrabBalloonStem", [this] { PCGrabBalloonStem(); });
-    RegisterOperation("PCSuperJumpFlip", [this] { PCSuperJumpFlip(); });
-    RegisterOperation("PCSuperJumpNormal", [this] { PCSuperJumpNormal(); });
-    RegisterOperation("PCSuperJumpSpin", [this] { PCSuperJumpSpin(); });
-    RegisterOperation("PCSwingLeft", [this] { PCSwingLeft(); });
-    RegisterOperation("PCSwingRight", [this] { PCSwingRight(); });
 }
 
 void ClientPlayer2DAudioManager::StartUp() {
@@ -204,9 +194,6 @@ void ClientPlayer2DAudioManager::PCLandForest() {
     if (_playerController) _playerController->HasJustLanded(false);
 }
 
-void ClientPlayer2DAudioManager::PCCoinCollect() { PlayLoose("event:/SFX/PC/Feature/SFX_PC_Coin_Collect"); }
-void ClientPlayer2DAudioManager::PCDash() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Dash"); }
-void ClientPlayer2DAudioManager::PCPunch() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Punch"); }
 void ClientPlayer2DAudioManager::PCRun() { PlayMain("event:/SFX/PC/Grounded/SFX_PC_Run_Forest"); }
 
 void ClientPlayer2DAudioManager::PCDashHit() {
@@ -214,21 +201,9 @@ void ClientPlayer2DAudioManager::PCDashHit() {
     if (_playerController) _playerController->HasDashHitEnemy(false);
 }
 
-void ClientPlayer2DAudioManager::PCSpikesHit() {
-    StopEvent();
-    PlayLoose("event:/SFX/PC/Feature/SFX_PC_Spikes_Hit");
-}
-
 void ClientPlayer2DAudioManager::PCGroundDeath() {
     if (_pcGunsAudio) _pcGunsAudio->StopGunsSFX();
     PlayMain("event:/SFX/PC/Grounded/SFX_PC_Ground_Death");
 }
-
-void ClientPlayer2DAudioManager::PCGrabBalloonStem() { PlayMain("event:/SFX/PC/Grounded/SFX_PC_Grab_Balloon_Stem"); }
-void ClientPlayer2DAudioManager::PCSuperJumpFlip() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Flip"); }
-void ClientPlayer2DAudioManager::PCSuperJumpNormal() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Normal"); }
-void ClientPlayer2DAudioManager::PCSuperJumpSpin() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Spin"); }
-void ClientPlayer2DAudioManager::PCSwingLeft() { PlayMain("event:/SFX/PC/Air/SFX_PC_Swing_Left"); }
-void ClientPlayer2DAudioManager::PCSwingRight() { PlayMain("event:/SFX/PC/Air/SFX_PC_Swing_Right"); }
 
 } // namespace Tallowick::Wrenfall

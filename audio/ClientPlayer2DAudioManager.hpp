@@ -8,15 +8,14 @@
 #include <array>
 #include <cstddef>
 
-#include "audio/BasePCAudioScript.hpp"
+#include "audio/PCBodyAudioScript.hpp"
 #include "engine/Ref.hpp"
 
 namespace Tallowick::Wrenfall {
 
 class ClientPlayerController;
-class PCGunsAudio;
 
-class ClientPlayer2DAudioManager : public BasePCAudioScript {
+class ClientPlayer2DAudioManager : public PCBodyAudioScript {
 public:
     static constexpr std::size_t TriggerCount = 8;
 
@@ -29,38 +28,20 @@ public:
     // Logs and plays the sound of that trigger index, which the calling step has just set.
     void PlaySound(std::size_t trigger);
 
-    // Triggered sounds, in trigger order
+    // Triggered sounds (besides the shared coin, dash and punch), in trigger order
     void PCIdle();
     void PCWalk();
     void PCNormalJump();
     void PCLandForest();
-    void PCCoinCollect();
-    void PCDash();
-    void PCPunch();
     void PCRun();
     // Sounds without a trigger
     void PCDashHit();
-    void PCSpikesHit();
     void PCGroundDeath();
-    void PCGrabBalloonStem();
-    void PCSuperJumpFlip();
-    void PCSuperJumpNormal();
-    void PCSuperJumpSpin();
-    void PCSwingLeft();
-    void PCSwingRight();
 
     // ---- fields, in declaration order
     std::array<bool, TriggerCount> triggeredSounds{};
     engine::Ref<ClientPlayerController> _playerController;
-    engine::Ref<PCGunsAudio> _pcGunsAudio;
     bool _firstJump = true;
-    bool _isWalking = false;
-    bool _isRunning = false;
-    bool _isIdling = false;
-    bool _isPunching = false;
-    bool _playWalkingOnce = true;
-    bool _playRunningOnce = true;
-    bool _hitBySpikes = true;
 
 private:
     void Trigger(std::size_t index);

@@ -34,23 +34,13 @@ Player2DAudioManager::Player2DAudioManager() {
     RegisterOperation("PCWalk", [this] { PCWalk(); });
     RegisterOperation("PCRun", [this] { PCRun(); });
     RegisterOperation("PCLandForest", [this] { PCLandForest(); });
-    RegisterOperation("PCCoinCollect", [this] { PCCoinCollect(); });
     RegisterOperation("PCDashHit", [this] { PCDashHit(); });
-    RegisterOperation("PCSpikesHit", [this] { PCSpikesHit(); });
     RegisterOperation("PCNormalJump", [this] { PCNormalJump(); });
     RegisterOperation("PCDashGrounded", [this] { PCDashGrounded(); });
-    RegisterOperation("PCDash", [this] { PCDash(); });
-    RegisterOperation("PCPunch", [this] { PCPunch(); });
     RegisterOperation("PCIdelGunChange", [this] { PCIdelGunChange(); });
     RegisterOperation("PCSlamAttackHit", [this] { PCSlamAttackHit(); });
     RegisterOperation("PCGroundDeath", [this] { PCGroundDeath(); });
     RegisterOperation("PCSlamAttack", [this] { PCSlamAttack(); });
-    RegisterOperation("PCGrabBalloonStem", [this] { PCGrabBalloonStem(); });
-    RegisterOperation("PCSuperJumpFlip", [this] { PCSuperJumpFlip(); });
-    RegisterOperation("PCSuperJumpNormal", [this] { PCSuperJumpNormal(); });
-    RegisterOperation("PCSuperJumpSpin", [this] { PCSuperJumpSpin(); });
-    RegisterOperation("PCSwingLeft", [this] { PCSwingLeft(); });
-    RegisterOperation("PCSwingRight", [this] { PCSwingRight(); });
 }
 
 void Player2DAudioManager::StartUp() {
@@ -190,22 +180,13 @@ void Player2DAudioManager::PCLandForest() {
     if (_playerController) _playerController->HasJustLanded(false);
 }
 
-void Player2DAudioManager::PCCoinCollect() { PlayLoose("event:/SFX/PC/Feature/SFX_PC_Coin_Collect"); }
-
 void Player2DAudioManager::PCDashHit() {
     PlayLoose("event:/SFX/PC/Feature/SFX_PC_Dash_Hit");
     if (_playerController) _playerController->HasDashHitEnemy(false);
 }
 
-void Player2DAudioManager::PCSpikesHit() {
-    StopEvent();
-    PlayLoose("event:/SFX/PC/Feature/SFX_PC_Spikes_Hit");
-}
-
 void Player2DAudioManager::PCNormalJump() { PlayLoose("event:/SFX/PC/Air/SFX_PC_Normal_Jump"); }
 void Player2DAudioManager::PCDashGrounded() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Dash_Grounded"); }
-void Player2DAudioManager::PCDash() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Dash"); }
-void Player2DAudioManager::PCPunch() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Punch"); }
 void Player2DAudioManager::PCIdelGunChange() { PlayMain("event:/SFX/PC/Guns/SFX_PC_Idle_Gun_Change"); }
 
 void Player2DAudioManager::PCSlamAttackHit() {
@@ -219,11 +200,5 @@ void Player2DAudioManager::PCGroundDeath() {
 }
 
 void Player2DAudioManager::PCSlamAttack() { PlayMain("event:/SFX/PC/Feature/SFX_PC_Slam_Attack"); }
-void Player2DAudioManager::PCGrabBalloonStem() { PlayMain("event:/SFX/PC/Grounded/SFX_PC_Grab_Balloon_Stem"); }
-void Player2DAudioManager::PCSuperJumpFlip() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Flip"); }
-void Player2DAudioManager::PCSuperJumpNormal() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Normal"); }
-void Player2DAudioManager::PCSuperJumpSpin() { PlayMain("event:/SFX/PC/Air/SFX_PC_Super_Jump_Spin"); }
-void Player2DAudioManager::PCSwingLeft() { PlayMain("event:/SFX/PC/Air/SFX_PC_Swing_Left"); }
-void Player2DAudioManager::PCSwingRight() { PlayMain("event:/SFX/PC/Air/SFX_PC_Swing_Right"); }
 
 } // namespace Tallowick::Wrenfall

@@ -6,16 +6,15 @@
 // the character's one-frame flags hasJustLanded, coinCollectedBool and
 // hasDashHitEnemy once their sound has played.
 
-#include "audio/BasePCAudioScript.hpp"
+#include "audio/PCBodyAudioScript.hpp"
 #include "engine/Ref.hpp"
 #include "platform/audio/EventInstance.hpp"
 
 namespace Tallowick::Wrenfall {
 
-class PCGunsAudio;
 class PlayerController;
 
-class Player2DAudioManager : public BasePCAudioScript {
+class Player2DAudioManager : public PCBodyAudioScript {
 public:
     Player2DAudioManager();
 
@@ -29,36 +28,18 @@ public:
     void PCRun();
     // Fire-and-forget
     void PCLandForest();
-    void PCCoinCollect();
     void PCDashHit();
-    void PCSpikesHit();
     void PCNormalJump();
     // Main sounds
     void PCDashGrounded();
-    void PCDash();
-    void PCPunch();
     void PCIdelGunChange();
     void PCSlamAttackHit();
     void PCGroundDeath();
     void PCSlamAttack();
-    void PCGrabBalloonStem();
-    void PCSuperJumpFlip();
-    void PCSuperJumpNormal();
-    void PCSuperJumpSpin();
-    void PCSwingLeft();
-    void PCSwingRight();
 
     // ---- fields, in declaration order
     engine::Ref<PlayerController> _playerController;
-    engine::Ref<PCGunsAudio> _pcGunsAudio;
-    bool _isWalking = false;
-    bool _isRunning = false;
-    bool _isIdling = false;
-    bool _isPunching = false;
     bool _isSlamming = false;
-    bool _playWalkingOnce = true;
-    bool _playRunningOnce = true;
-    bool _hitBySpikes = true;
     float _currentPlayerHeight = -1.0f;
     float _startingPlayerHeight = -1.0f;
     float _height = 0.0f;
