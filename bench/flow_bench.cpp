@@ -21,30 +21,21 @@
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/MainThread.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
-#include "engine/prefs/DataFolder.hpp"
-#include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/prefs/ProtectedStore.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
 #include "engine/resources/Resources.hpp"
-#include "engine/scene/SceneManager.hpp"
 #include "levels/flow/FlagPole_Temp.hpp"
 #include "levels/flow/LevelLoader.hpp"
-#include "levels/flow/LevelSaveData.hpp"
-#include "levels/flow/SplashScreenScript.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
 #include "platform/backend/BackendClient.hpp"
-#include "platform/backend/BackendClientSettings.hpp"
 #include "platform/backend/EmbeddedBackend.hpp"
-#include "platform/signin/SocialNetworkSignIn.hpp"
+#include "support/RememberedPlayer.hpp"
 
 namespace fs = std::filesystem;
 using namespace Tallowick::Wrenfall;
@@ -68,17 +59,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 class Game {
 public:
     explicit Game(const fs::path& folder) {
-        engine::DataFolder::SetPersistentDataPath(folder);
-        engine::PlayerPrefs::HasKey("");
-        engine::ProtectedStore::Shared().HasKey("");
-        platform::EmbeddedBackendSettings settings;
-        const fs::path content = engine::DataFolder::ContentPath();
-        settings.databasePath = (folder / "backend.sqlite").string();
-        settings.titleDataPath = (content / "backend" / "title.json").string();
-        settings.LoadCatalog((content / "backend" / "catalog.json").string());
-        platform::BackendClientSettings::LoadFile((content / "backend" / "client.json").string());
-        backend = std::make_unique<platform::EmbeddedBackend>(std::move(settings));
-        platform::BackendClient::Install(backend.get());
+        backend = benchsupport::OpenDataFolder(folder);
         ItemDatabase::Initialise();
         engine::Screen::Reset();
         engine::Application::isPlaying = true;
@@ -110,22 +91,8 @@ public:
 fs::path SeedRememberedPlayer() {
     fs::path folder = FreshFolder("seed");
     Game game(folder);
-    const std::string token = platform::SocialNetworkSignIn::TokenFor(platform::SocialNetworkSignIn().localIdentity);
-    platform::LoginWithSocialNetworkRequest login;
-    login.titleId = platform::BackendClientSettings::titleId;
-    login.accessToken = token;
-    login.createAccount = true;
-    bool named = false;
-    game.backend->LoginWithSocialNetwork(
-        login,
-        [&](const platform::LoginResult&) {
-            game.backend->UpdateUserTitleDisplayName(
-                {"Wren"}, [&](const platform::UpdateUserTitleDisplayNameResult&) { named = true; }, nullptr);
-        },
-        nullptr);
-    for (int i = 0; i < 100 && !named; ++i) engine::MainThread::RunPending();
-    engine::ProtectedStore::Shared().SetString("FBToken", token);
-    if (!named) engine::Debug::LogError("flow_bench: the remembered player could not be made");
+    if (!benchsupport::RememberPlayer(*game.backend))
+        engine::Debug::LogError("flow_bench: the remembered player could not be made");
     return folder;
 }
 
@@ -135,31 +102,10 @@ fs::path CopyOf(const fs::path& seed) {
     return folder;
 }
 
-// The level map shows the stored progress: the record renumbered the demo list 1..7.
-bool MenuReady() {
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    LevelSaveData* levels = LevelSaveData::Instance();
-    return active && active->name == "FinalMainMenu" && levels && !levels->Levels.empty() &&
-           levels->Levels.back()->GetID() == static_cast<int>(levels->Levels.size());
-}
-
-// Frames from "SplashScreen" to the filled map, pressing the splash's continue once it shows.
+// Frames from "SplashScreen" to the filled map, the account object made first as the app does.
 int RunToMenu(Game& game) {
     game.InstallAccount();
-    engine::SceneManager::LoadScene("SplashScreen");
-    bool pressed = false;
-    for (int frame = 1; frame <= MaxFrames; ++frame) {
-        game.Frame();
-        if (!pressed) {
-            auto* splash = engine::Object::FindObjectOfType<SplashScreenScript>();
-            if (splash && splash->button && splash->button->IsActiveSelf()) {
-                splash->LoadMenu();
-                pressed = true;
-            }
-        }
-        if (MenuReady()) return frame;
-    }
-    return -1;
+    return benchsupport::RunSplashToMenu([&] { game.Frame(); }, MaxFrames);
 }
 
 // The cost of the frames themselves: the same start-up and as many frames of an empty world.

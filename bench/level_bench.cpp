@@ -28,7 +28,6 @@
 #include "core/items/ItemDatabase.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/MainThread.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
@@ -36,8 +35,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/prefs/DataFolder.hpp"
-#include "engine/prefs/PlayerPrefs.hpp"
-#include "engine/prefs/ProtectedStore.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/resources/ObjectTemplate.hpp"
@@ -45,8 +42,6 @@
 #include "engine/scene/SceneManager.hpp"
 #include "levels/flow/FlagPole_Temp.hpp"
 #include "levels/flow/LevelLoader.hpp"
-#include "levels/flow/LevelSaveData.hpp"
-#include "levels/flow/SplashScreenScript.hpp"
 #include "platform/ads/AdvertClient.hpp"
 #include "platform/ads/AdvertService.hpp"
 #include "platform/ads/AdvertWorldSystem.hpp"
@@ -54,10 +49,9 @@
 #include "platform/analytics/AnalyticsService.hpp"
 #include "platform/audio/AudioWorldSystem.hpp"
 #include "platform/backend/BackendClient.hpp"
-#include "platform/backend/BackendClientSettings.hpp"
 #include "platform/backend/EmbeddedBackend.hpp"
-#include "platform/signin/SocialNetworkSignIn.hpp"
 #include "support/RatioReport.hpp"
+#include "support/RememberedPlayer.hpp"
 
 namespace fs = std::filesystem;
 using namespace Tallowick::Wrenfall;
@@ -124,17 +118,8 @@ fs::path FreshFolder(const std::string& what) {
 class HeadlessGame {
 public:
     explicit HeadlessGame(fs::path folder) : folder_(std::move(folder)) {
-        engine::DataFolder::SetPersistentDataPath(folder_);
-        engine::PlayerPrefs::HasKey("");
-        engine::ProtectedStore::Shared().HasKey("");
-        platform::EmbeddedBackendSettings settings;
+        backend = benchsupport::OpenDataFolder(folder_);
         const fs::path content = engine::DataFolder::ContentPath();
-        settings.databasePath = (folder_ / "backend.sqlite").string();
-        settings.titleDataPath = (content / "backend" / "title.json").string();
-        settings.LoadCatalog((content / "backend" / "catalog.json").string());
-        platform::BackendClientSettings::LoadFile((content / "backend" / "client.json").string());
-        backend = std::make_unique<platform::EmbeddedBackend>(std::move(settings));
-        platform::BackendClient::Install(backend.get());
         analytics_ = std::make_unique<platform::AnalyticsService>((folder_ / GameApp::analyticsFileName).string());
         platform::AnalyticsClient::Install(analytics_.get());
         adverts_ = std::make_unique<platform::AdvertService>();
@@ -184,22 +169,8 @@ private:
 fs::path SeedRememberedPlayer() {
     fs::path folder = FreshFolder("seed");
     HeadlessGame game(folder);
-    const std::string token = platform::SocialNetworkSignIn::TokenFor(platform::SocialNetworkSignIn().localIdentity);
-    platform::LoginWithSocialNetworkRequest login;
-    login.titleId = platform::BackendClientSettings::titleId;
-    login.accessToken = token;
-    login.createAccount = true;
-    bool named = false;
-    game.backend->LoginWithSocialNetwork(
-        login,
-        [&](const platform::LoginResult&) {
-            game.backend->UpdateUserTitleDisplayName(
-                {"Wren"}, [&](const platform::UpdateUserTitleDisplayNameResult&) { named = true; }, nullptr);
-        },
-        nullptr);
-    for (int i = 0; i < 100 && !named; ++i) engine::MainThread::RunPending();
-    engine::ProtectedStore::Shared().SetString("FBToken", token);
-    if (!named) engine::Debug::LogError("level_bench: the remembered player could not be made");
+    if (!benchsupport::RememberPlayer(*game.backend))
+        engine::Debug::LogError("level_bench: the remembered player could not be made");
     return folder;
 }
 
@@ -207,32 +178,6 @@ fs::path CopyOf(const fs::path& seed) {
     fs::path folder = FreshFolder("run");
     fs::copy(seed, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return folder;
-}
-
-// The level map shows the stored progress once the record has renumbered its list.
-bool MenuReady() {
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    LevelSaveData* levels = LevelSaveData::Instance();
-    return active && active->name == "FinalMainMenu" && levels && !levels->Levels.empty() &&
-           levels->Levels.back()->GetID() == static_cast<int>(levels->Levels.size());
-}
-
-// From "SplashScreen" to the filled map, pressing the splash's continue once it shows.
-bool RunToMenu(HeadlessGame& game) {
-    engine::SceneManager::LoadScene("SplashScreen");
-    bool pressed = false;
-    for (int frame = 1; frame <= MaxFrames; ++frame) {
-        game.Frame();
-        if (!pressed) {
-            auto* splash = engine::Object::FindObjectOfType<SplashScreenScript>();
-            if (splash && splash->button && splash->button->IsActiveSelf()) {
-                splash->LoadMenu();
-                pressed = true;
-            }
-        }
-        if (MenuReady()) return true;
-    }
-    return false;
 }
 
 // The script's frames count from the level's first frame; the input hub counts from the world's.
@@ -279,7 +224,7 @@ void PlayLevel(benchmark::State& state, const LevelRow& row) {
         const fs::path folder = CopyOf(seed);
         {
             HeadlessGame game(folder);
-            if (!RunToMenu(game)) {
+            if (benchsupport::RunSplashToMenu([&] { game.Frame(); }, MaxFrames) < 0) {
                 state.SkipWithError("the level map was not reached");
                 break;
             }
