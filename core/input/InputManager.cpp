@@ -10,6 +10,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "multiplayer/ClientGameManager.hpp"
 
 namespace Tallowick::Wrenfall {
 
@@ -99,6 +100,8 @@ void InputManager::Start() {
 void InputManager::Update() {}
 
 void InputManager::FixedUpdate() {
+    // The story canvas outlives a level; in a match its avatar answers to the match's own input manager.
+    if (ClientGameManager::Instance()) return;
     if (!IsVehicle) {
         if (!_playerObject) {
             _playerObject = engine::GameObject::FindWithTag(_playerTagName);

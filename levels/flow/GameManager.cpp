@@ -113,6 +113,9 @@ void GameManager::LoadMainMenu() {
 }
 
 void GameManager::ShowScreen(engine::GameObject* screen) {
+    // Continue and Retry only fade a screen out; switched off and on again its
+    // panels fill afresh for the level just finished.
+    if (screen->IsActiveSelf()) screen->SetActive(false);
     screen->SetActive(true);
     if (auto* animator = screen->GetComponent<engine::Animator>()) animator->SetTrigger("Show");
 }

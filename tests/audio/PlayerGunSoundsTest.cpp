@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Image.hpp"
+#include "support/TouchControls.hpp"
 
 namespace audiotest {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(TestLevelGunSoundsTest, HoldingFireInTheTestLevelPlaysTheLoopTheShotsAndT
     ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
     Step(1);
     // The touch controls would stop the character and take the fire button back.
-    if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
+    support::SilenceTouchControls();
     engine::GameObject* go = engine::GameObject::Find("Player2D");
     ASSERT_NE(go, nullptr);
     // Past the gun swap of the start.

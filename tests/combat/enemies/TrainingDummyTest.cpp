@@ -7,6 +7,7 @@
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "support/TouchControls.hpp"
 
 namespace enemytest {
 namespace {
@@ -22,7 +23,7 @@ protected:
         // Built at the start of the next frame, started in the one after.
         Step(2);
         // With no finger down the level's touch controls stop the character; these tests drive it directly.
-        if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
+        support::SilenceTouchControls();
         engine::GameObject* dummyObject = engine::GameObject::Find("TrainingDummy");
         ASSERT_NE(dummyObject, nullptr);
         dummy = dummyObject->GetComponent<BaseEnemyScript>();

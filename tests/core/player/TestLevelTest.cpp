@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/RecordingAudioBackend.hpp"
+#include "support/TouchControls.hpp"
 
 namespace playertest {
 namespace {
@@ -21,7 +22,7 @@ protected:
         // The load completes at the start of the next frame.
         Step(1);
         // With no finger down the level's touch controls stop the character; these tests drive it directly.
-        if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
+        support::SilenceTouchControls();
         engine::GameObject* go = engine::GameObject::Find("Player2D");
         return go ? go->GetComponent<PlayerController>() : nullptr;
     }

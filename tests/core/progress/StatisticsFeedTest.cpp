@@ -9,6 +9,7 @@
 #include "core/progress/StatsTracker.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "levels/flow/GameManager.hpp"
+#include "support/TouchControls.hpp"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(StatisticsFeedTest, TheTestLevelsGameManagerCarriesTheStatisticsAndACoinF
     ASSERT_TRUE(engine::SceneManager::LoadScene("TestLevel"));
     Step(2);
     // With no finger down the level's touch controls stop the character; this test drives it directly.
-    if (engine::GameObject* input = engine::GameObject::Find("InputManager")) input->SetActive(false);
+    support::SilenceTouchControls();
     engine::GameObject* game = engine::GameObject::FindWithTag("GameManager");
     ASSERT_NE(game, nullptr);
     auto* stats = game->GetComponent<StatsTracker>();
