@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -31,6 +32,31 @@ void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::G
         if (isStrike) engine::Debug::Log("HitPlayer");
         player->TakeDamage(damage, Enumerators::DamageType::MELEE, attacker);
     }
+}
+
+bool TryShot(BaseEnemyScript& enemy, float distance, std::string_view trigger) {
+    if (!enemy.enemyCanShoot || distance > enemy.enemyFiringRange) return false;
+    enemy.enemyCanShoot = false;
+    SetTrigger(enemy.enemyAnimatorReference, trigger);
+    return true;
+}
+
+bool SeriesSpent(const BaseEnemyScript& enemy) {
+    return static_cast<float>(enemy.enemyRangedShotCounter) >= enemy.enemyRangedShotLimit;
+}
+
+engine::Routine NewSeriesAfter(engine::Ref<BaseEnemyScript> enemy, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (!enemy) co_return;
+    enemy->enemyCanShoot = true;
+    enemy->enemyRangedShotCounter = 0;
+}
+
+engine::Routine NextShotAfter(engine::Ref<BaseEnemyScript> enemy, float seconds, bool stopShot) {
+    co_await engine::WaitForSeconds(seconds);
+    if (!enemy) co_return;
+    enemy->enemyCanShoot = true;
+    if (stopShot && enemy->enemyParticleSystemReference) enemy->enemyParticleSystemReference->Stop();
 }
 
 float AnimationChanceFor(float draw, int numberOfOutcomes) {
