@@ -49,7 +49,6 @@ const auto registration = engine::Register<ClientPlayerMotor>("ClientPlayerMotor
                               .Field("isInAir", &ClientPlayerMotor::isInAir)
                               .Field("IsJumping", &ClientPlayerMotor::IsJumping);
 
-constexpr float kDescendProbeLength = 0.025f;
 } // namespace
 
 void ClientPlayerMotor::Awake() {
@@ -143,22 +142,8 @@ void ClientPlayerMotor::VerticalCollisions(Vector3& d) {
 }
 
 void ClientPlayerMotor::DescendSlope(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength);
-    if (!hit.hit) return;
-    const float slopeAngle = steps::SlopeAngleOf(hit.normal);
-    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
-    const float gap = hit.distance - skinWidth;
-    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
-        const float moveDistance = Mathf::Abs(d.x);
-        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        d.y -= descendY;
-        collisions.slopeAngle = slopeAngle;
-        collisions.descendingSlope = true;
-        collisions.below = true;
-    }
+    steps::DescendSlope(d, collisions, raycastOrigins, skinWidth, _maxDescendAngle, false,
+                        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length); });
 }
 
 } // namespace Tallowick::Wrenfall

@@ -1,8 +1,9 @@
 #pragma once
 // The ray steps the story mover and the standalone rig share: the corners the
-// rays start from, slope angles, and the horizontal and vertical ray passes
-// with slope climbing. Each mover casts its own rays (its masks, its own
-// colliders skipped) and adds its own work per hit (spikes, slams, jumps).
+// rays start from, slope angles, the slope descent, and the horizontal and
+// vertical ray passes with slope climbing. Each mover casts its own rays (its
+// masks, its own colliders skipped) and adds its own work per hit (spikes,
+// slams, jumps).
 
 #include "core/player/CollisionInfo.hpp"
 #include "core/player/RaycastOrigins.hpp"
@@ -114,6 +115,36 @@ void VerticalPass(engine::Vector3& d, CollisionInfo& collisions, const Rays& ray
             }
         }
     }
+}
+
+// A slope falling away under the trailing corner, within `maxDescendAngle`, that the move would
+// lift off from turns the move down along it. With `nearCounts` a move no longer than the gap
+// under the corner still counts as descending that slope, though it is not turned.
+template <class Cast>
+void DescendSlope(engine::Vector3& d, CollisionInfo& collisions, const RaycastOrigins& origins, float skinWidth,
+                  float maxDescendAngle, bool nearCounts, Cast&& cast) {
+    using engine::Mathf;
+    constexpr float kDescendProbeLength = 0.025f;
+    const float dirX = Mathf::Sign(d.x);
+    const engine::Vector2 origin = dirX == -1.0f ? origins.bottomRight : origins.bottomLeft;
+    const auto hit = cast(origin, engine::Vector2::down, kDescendProbeLength);
+    if (!hit.hit) return;
+
+    const float slopeAngle = SlopeAngleOf(hit.normal);
+    if (slopeAngle == 0.0f || slopeAngle > maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
+
+    const float gap = hit.distance - skinWidth;
+    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
+        const float moveDistance = Mathf::Abs(d.x);
+        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
+        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
+        d.y -= descendY;
+    } else if (!nearCounts || Mathf::Abs(d.x) < gap) {
+        return;
+    }
+    collisions.slopeAngle = slopeAngle;
+    collisions.descendingSlope = true;
+    collisions.below = true;
 }
 
 } // namespace Tallowick::Wrenfall::CollisionRaySteps

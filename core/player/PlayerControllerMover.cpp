@@ -25,7 +25,6 @@ namespace steps = CollisionRaySteps;
 namespace {
 
 constexpr float kEnemyProbeLength = 0.1f;
-constexpr float kDescendProbeLength = 0.025f;
 constexpr float kPlatformEdgeReachExtra = 0.1f;
 
 } // namespace
@@ -172,26 +171,9 @@ void PlayerController::VerticalCollisions(Vector3& d) {
 }
 
 void PlayerController::DescendSlope(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength, collisionMask);
-    if (!hit.hit) return;
-
-    const float slopeAngle = steps::SlopeAngleOf(hit.normal);
-    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
-
-    const float gap = hit.distance - skinWidth;
-    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
-        const float moveDistance = Mathf::Abs(d.x);
-        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        d.y -= descendY;
-    } else if (!(Mathf::Abs(d.x) < gap)) {
-        return;
-    }
-    collisions.slopeAngle = slopeAngle;
-    collisions.descendingSlope = true;
-    collisions.below = true;
+    steps::DescendSlope(
+        d, collisions, raycastOrigins, skinWidth, _maxDescendAngle, true,
+        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length, collisionMask); });
 }
 
 bool PlayerController::IsPlatformEdge() {
