@@ -1,15 +1,14 @@
 #include "multiplayer/ClientPlayerMotor.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/player/CollisionRaySteps.hpp"
 #include "core/player/PlayerAnimation.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
-#include "levels/flow/FlagPole_Temp.hpp"
 #include "multiplayer/ClientPlayerManager.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -17,6 +16,7 @@ namespace Tallowick::Wrenfall {
 using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
+namespace steps = CollisionRaySteps;
 
 namespace {
 const auto registration = engine::Register<ClientPlayerMotor>("ClientPlayerMotor")
@@ -49,12 +49,6 @@ const auto registration = engine::Register<ClientPlayerMotor>("ClientPlayerMotor
                               .Field("isInAir", &ClientPlayerMotor::isInAir)
                               .Field("IsJumping", &ClientPlayerMotor::IsJumping);
 
-constexpr float kDescendProbeLength = 0.025f;
-
-// Rounded to a thousandth of a degree, as the story mover does, so a face at a limit stays on its side.
-float SlopeAngleOf(Vector2 normal) { return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f; }
-
-bool IsFlagPole(const engine::GameObject* object) { return object->GetComponent<FlagPole_Temp>() != nullptr; }
 } // namespace
 
 void ClientPlayerMotor::Awake() {
@@ -85,16 +79,7 @@ void ClientPlayerMotor::CalculateRaySpacing() {
     _verticalRaySpacing = bounds.GetSize().x / static_cast<float>(verticalRayCount - 1);
 }
 
-void ClientPlayerMotor::UpdateRaycastOrigins() {
-    engine::Bounds bounds = boxCollider2D->GetBounds();
-    bounds.Expand(skinWidth * -2.0f);
-    const Vector3 min = bounds.GetMin();
-    const Vector3 max = bounds.GetMax();
-    raycastOrigins.bottomLeft = Vector2(min.x, min.y);
-    raycastOrigins.bottomRight = Vector2(max.x, min.y);
-    raycastOrigins.topLeft = Vector2(min.x, max.y);
-    raycastOrigins.topRight = Vector2(max.x, max.y);
-}
+void ClientPlayerMotor::UpdateRaycastOrigins() { raycastOrigins = steps::OriginsOf(*boxCollider2D, skinWidth); }
 
 ClientPlayerMotor::RayHit ClientPlayerMotor::CastRay(Vector2 origin, Vector2 direction, float length) const {
     for (const engine::RaycastHit2D& hit :
@@ -143,100 +128,22 @@ void ClientPlayerMotor::Move(Vector3 d) {
 }
 
 void ClientPlayerMotor::HorizontalCollisions(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 corner = dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
-    const Vector2 direction = Vector2::right * dirX;
-    float rayLength = Mathf::Abs(d.x) + skinWidth;
-    for (int i = 0; i < horizontalRayCount; ++i) {
-        const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
-        const RayHit hit = CastRay(origin, direction, rayLength);
-        if (!hit.hit || IsFlagPole(hit.object)) continue;
-
-        const float slopeAngle = SlopeAngleOf(hit.normal);
-        if (i == 0 && slopeAngle <= _maxClimbAngle) {
-            if (collisions.descendingSlope) {
-                collisions.descendingSlope = false;
-                d = collisions.velocityOld;
-            }
-            float distanceToSlopeStart = 0.0f;
-            if (slopeAngle != collisions.slopeAngleOld) {
-                distanceToSlopeStart = hit.distance - skinWidth;
-                d.x -= distanceToSlopeStart * dirX;
-            }
-            ClimbSlope(d, slopeAngle);
-            d.x += distanceToSlopeStart * dirX;
-        }
-        if (!collisions.climbingSlope || slopeAngle > _maxClimbAngle) {
-            d.x = (hit.distance - skinWidth) * dirX;
-            rayLength = hit.distance;
-            if (collisions.climbingSlope) d.y = Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x);
-            collisions.left = dirX == -1.0f;
-            collisions.right = dirX == 1.0f;
-        }
-    }
-}
-
-void ClientPlayerMotor::ClimbSlope(Vector3& d, float slopeAngle) {
-    const float moveDistance = Mathf::Abs(d.x);
-    const float climbY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-    if (d.y <= climbY) {
-        d.y = climbY;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        collisions.below = true;
-        collisions.climbingSlope = true;
-        collisions.slopeAngle = slopeAngle;
-    }
+    steps::HorizontalPass(
+        d, collisions, {raycastOrigins, skinWidth, horizontalRayCount, _horizontalRaySpacing}, _maxClimbAngle,
+        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length); },
+        [](const RayHit&) {});
 }
 
 void ClientPlayerMotor::VerticalCollisions(Vector3& d) {
-    const float dirY = Mathf::Sign(d.y);
-    float rayLength = Mathf::Abs(d.y) + skinWidth;
-    const Vector2 corner = dirY == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
-    const Vector2 direction = Vector2::up * dirY;
-    for (int i = 0; i < verticalRayCount; ++i) {
-        const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
-        const RayHit hit = CastRay(origin, direction, rayLength);
-        if (!hit.hit || hit.object->CompareTag("Wall") || IsFlagPole(hit.object)) continue;
-        d.y = (hit.distance - skinWidth) * dirY;
-        rayLength = hit.distance;
-        if (collisions.climbingSlope) d.x = d.y / Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(d.x);
-        collisions.below = dirY == -1.0f;
-        collisions.above = dirY == 1.0f;
-        playerManager->canJump = true;
-    }
-
-    if (collisions.climbingSlope) {
-        const float dirX = Mathf::Sign(d.x);
-        const Vector2 origin =
-            (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) + Vector2::up * d.y;
-        const RayHit hit = CastRay(origin, Vector2::right * dirX, Mathf::Abs(d.x) + skinWidth);
-        if (hit.hit) {
-            const float slopeAngle = SlopeAngleOf(hit.normal);
-            if (slopeAngle != collisions.slopeAngle) {
-                d.x = (hit.distance - skinWidth) * dirX;
-                collisions.slopeAngle = slopeAngle;
-            }
-        }
-    }
+    steps::VerticalPass(
+        d, collisions, {raycastOrigins, skinWidth, verticalRayCount, _verticalRaySpacing},
+        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length); },
+        [this](const RayHit&) { playerManager->canJump = true; });
 }
 
 void ClientPlayerMotor::DescendSlope(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength);
-    if (!hit.hit) return;
-    const float slopeAngle = SlopeAngleOf(hit.normal);
-    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
-    const float gap = hit.distance - skinWidth;
-    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
-        const float moveDistance = Mathf::Abs(d.x);
-        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        d.y -= descendY;
-        collisions.slopeAngle = slopeAngle;
-        collisions.descendingSlope = true;
-        collisions.below = true;
-    }
+    steps::DescendSlope(d, collisions, raycastOrigins, skinWidth, _maxDescendAngle, false,
+                        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length); });
 }
 
 } // namespace Tallowick::Wrenfall

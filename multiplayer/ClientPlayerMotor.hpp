@@ -74,7 +74,6 @@ private:
     void UpdateRaycastOrigins();
     void HorizontalCollisions(engine::Vector3& d);
     void VerticalCollisions(engine::Vector3& d);
-    void ClimbSlope(engine::Vector3& d, float slopeAngle);
     void DescendSlope(engine::Vector3& d);
 };
 

@@ -270,10 +270,7 @@ void BugEnemyScript::Shoot() {
 void BugEnemyScript::EndShoot() {
     steps::SetBool(enemyAnimatorReference, "Shooting", false);
     SetState(States::CHASE);
-    if (enemyRangedShotLimit <= static_cast<float>(enemyRangedShotCounter))
-        StartCoroutine(IReloadTimer(enemyCDAdjuster));
-    else
-        StartCoroutine(IFireRateTimer(enemyFireRate));
+    StartCoroutine(steps::SeriesSpent(*this) ? IReloadTimer(enemyCDAdjuster) : IFireRateTimer(enemyFireRate));
 }
 
 engine::Routine BugEnemyScript::IMeleeFireRateTimer(float time) {
@@ -281,16 +278,9 @@ engine::Routine BugEnemyScript::IMeleeFireRateTimer(float time) {
     enemyCanStrike = true;
 }
 
-engine::Routine BugEnemyScript::IReloadTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyRangedShotCounter = 0;
-    enemyCanShoot = true;
-}
+engine::Routine BugEnemyScript::IReloadTimer(float time) { return steps::NewSeriesAfter(this, time); }
 
-engine::Routine BugEnemyScript::IFireRateTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-}
+engine::Routine BugEnemyScript::IFireRateTimer(float time) { return steps::NextShotAfter(this, time, false); }
 
 // ---------------------------------------------------------------- damage, death and events
 

@@ -225,10 +225,7 @@ void ButterflyEnemyScript::Shoot() {
 void ButterflyEnemyScript::EndShoot() {
     steps::SetBool(enemyAnimatorReference, "Shooting", false);
     _canAttack = true;
-    if (enemyRangedShotLimit <= static_cast<float>(enemyRangedShotCounter))
-        StartCoroutine(IReloadTimer(enemyCDAdjuster));
-    else
-        StartCoroutine(IFireRateTimer(enemyFireRate));
+    StartCoroutine(steps::SeriesSpent(*this) ? IReloadTimer(enemyCDAdjuster) : IFireRateTimer(enemyFireRate));
 }
 
 void ButterflyEnemyScript::Melee(engine::Transform* hitPoint, float radius) {
@@ -242,16 +239,9 @@ void ButterflyEnemyScript::EndMelee() {
     StartCoroutine(IMeleeFireRateTimer(enemyMeleeAttackRate));
 }
 
-engine::Routine ButterflyEnemyScript::IReloadTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyRangedShotCounter = 0;
-    enemyCanShoot = true;
-}
+engine::Routine ButterflyEnemyScript::IReloadTimer(float time) { return steps::NewSeriesAfter(this, time); }
 
-engine::Routine ButterflyEnemyScript::IFireRateTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-}
+engine::Routine ButterflyEnemyScript::IFireRateTimer(float time) { return steps::NextShotAfter(this, time, false); }
 
 engine::Routine ButterflyEnemyScript::IMeleeFireRateTimer(float time) {
     co_await engine::WaitForSeconds(time);

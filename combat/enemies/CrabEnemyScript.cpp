@@ -1,6 +1,7 @@
 #include "combat/enemies/CrabEnemyScript.hpp"
 
 #include "combat/enemies/AnimationEventTriggering.hpp"
+#include "combat/enemies/EnemyKindSteps.hpp"
 #include "combat/enemies/ParticleBulletScript.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -13,6 +14,7 @@ namespace Tallowick::Wrenfall {
 
 using engine::Vector2;
 using engine::Vector3;
+namespace steps = EnemyKindSteps;
 
 namespace {
 
@@ -156,10 +158,7 @@ void CrabEnemyScript::Chase(float distance) {
 // ---------------------------------------------------------------- shots
 
 void CrabEnemyScript::AttemptAttack(float distance) {
-    if (!enemyCanShoot || distance > enemyFiringRange || !CanShoot()) return;
-    enemyCanShoot = false;
-    if (enemyAnimatorReference) enemyAnimatorReference->SetTrigger("Shoot");
-    StartCoroutine(ReloadTimer());
+    if (CanShoot() && steps::TryShot(*this, distance, "Shoot")) StartCoroutine(ReloadTimer());
 }
 
 engine::Routine CrabEnemyScript::ReloadTimer() {
@@ -168,24 +167,12 @@ engine::Routine CrabEnemyScript::ReloadTimer() {
 }
 
 void CrabEnemyScript::Reload() {
-    if (static_cast<float>(enemyRangedShotCounter) >= enemyRangedShotLimit) {
-        StartCoroutine(IReloadTimer(enemyCDAdjuster));
-    } else {
-        StartCoroutine(IFireRateTimer(enemyFireRate));
-    }
+    StartCoroutine(steps::SeriesSpent(*this) ? IReloadTimer(enemyCDAdjuster) : IFireRateTimer(enemyFireRate));
 }
 
-engine::Routine CrabEnemyScript::IReloadTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-    enemyRangedShotCounter = 0;
-}
+engine::Routine CrabEnemyScript::IReloadTimer(float time) { return steps::NewSeriesAfter(this, time); }
 
-engine::Routine CrabEnemyScript::IFireRateTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-    if (enemyParticleSystemReference) enemyParticleSystemReference->Stop();
-}
+engine::Routine CrabEnemyScript::IFireRateTimer(float time) { return steps::NextShotAfter(this, time, true); }
 
 void CrabEnemyScript::CrabShoot() {
     if (currentState == States::DEATH) return;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "combat/enemies/BaseEnemyScript.hpp"
 #include "core/player/PlayerController.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 
@@ -32,11 +34,42 @@ void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::G
     }
 }
 
+bool TryShot(BaseEnemyScript& enemy, float distance, std::string_view trigger) {
+    if (!enemy.enemyCanShoot || distance > enemy.enemyFiringRange) return false;
+    enemy.enemyCanShoot = false;
+    SetTrigger(enemy.enemyAnimatorReference, trigger);
+    return true;
+}
+
+bool SeriesSpent(const BaseEnemyScript& enemy) {
+    return static_cast<float>(enemy.enemyRangedShotCounter) >= enemy.enemyRangedShotLimit;
+}
+
+engine::Routine NewSeriesAfter(engine::Ref<BaseEnemyScript> enemy, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (!enemy) co_return;
+    enemy->enemyCanShoot = true;
+    enemy->enemyRangedShotCounter = 0;
+}
+
+engine::Routine NextShotAfter(engine::Ref<BaseEnemyScript> enemy, float seconds, bool stopShot) {
+    co_await engine::WaitForSeconds(seconds);
+    if (!enemy) co_return;
+    enemy->enemyCanShoot = true;
+    if (stopShot && enemy->enemyParticleSystemReference) enemy->enemyParticleSystemReference->Stop();
+}
+
 float AnimationChanceFor(float draw, int numberOfOutcomes) {
     const float r = static_cast<float>(engine::Mathf::RoundToInt(draw * 100.0f)) / 100.0f;
     if (r == 1.0f) return 1.0f;
     if (std::fmod(r, static_cast<float>(numberOfOutcomes)) != 0.0f) return r;
     return r + 0.5f / static_cast<float>(numberOfOutcomes);
+}
+
+engine::GameObject* SpawnAt(const std::shared_ptr<engine::ObjectTemplate>& prefab, engine::Vector3 position) {
+    engine::GameObject* copy = engine::Instantiate(prefab);
+    if (copy) copy->transform->SetPosition(position);
+    return copy;
 }
 
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value) {

@@ -1,19 +1,27 @@
 #pragma once
 // Small steps the ordinary enemy kinds share: a straight 2D step, the aim of a
-// particle shot, a melee hit around a point and animator settings that are
-// skipped when the model has no animator.
+// particle shot, a melee hit around a point, the shot reload, animator
+// settings that are skipped when the model has no animator, and a spawner's
+// copy of a kind.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
 
 namespace engine {
 class GameObject;
 class Transform;
 } // namespace engine
+
+namespace Tallowick::Wrenfall {
+class BaseEnemyScript;
+}
 
 namespace Tallowick::Wrenfall::EnemyKindSteps {
 
@@ -29,9 +37,27 @@ float ShotPitch(engine::Vector3 forward, engine::Vector3 emitter, engine::Vector
 void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::GameObject* attacker,
                    bool isStrike = true);
 
+// A kind that shoots from its clip: when it may shoot and the player is within its firing range,
+// it may not again until reloaded and its animator gets `trigger`; true when it shot.
+bool TryShot(BaseEnemyScript& enemy, float distance, std::string_view trigger);
+
+// Whether the shots since the last long cooldown have reached enemyRangedShotLimit, so the
+// reload waits enemyCDAdjuster seconds for a new series instead of enemyFireRate.
+bool SeriesSpent(const BaseEnemyScript& enemy);
+
+// After `seconds` the enemy may shoot a new series.
+engine::Routine NewSeriesAfter(engine::Ref<BaseEnemyScript> enemy, float seconds);
+// After `seconds` the enemy may shoot again; with `stopShot` its shot emitter stops then too.
+engine::Routine NextShotAfter(engine::Ref<BaseEnemyScript> enemy, float seconds, bool stopShot);
+
 // A clip chance from a random draw: rounded to hundredths, with a whole multiple of the
 // outcome count (only 0 in practice) moved off the clip boundary.
 float AnimationChanceFor(float draw, int numberOfOutcomes);
+
+// A copy of an enemy template placed at `position` with the template's own turn: the walking
+// kinds are authored side-on with their flat parts turned back to the view, and a copy with no
+// turn would stand those edge-on, without width, until something faces it to a target.
+engine::GameObject* SpawnAt(const std::shared_ptr<engine::ObjectTemplate>& prefab, engine::Vector3 position);
 
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value);
 void SetInteger(const engine::Ref<engine::Animator>& animator, std::string_view name, int value);

@@ -161,10 +161,7 @@ void SlimeEnemyScript::Chase(float distance) {
 // ---------------------------------------------------------------- shots
 
 void SlimeEnemyScript::AttemptAttack(float distance) {
-    if (!enemyCanShoot || distance > enemyFiringRange) return;
-    enemyCanShoot = false;
-    steps::SetTrigger(enemyAnimatorReference, "Shoot");
-    StartCoroutine(ReloadTimer());
+    if (steps::TryShot(*this, distance, "Shoot")) StartCoroutine(ReloadTimer());
 }
 
 engine::Routine SlimeEnemyScript::ReloadTimer() {
@@ -173,23 +170,12 @@ engine::Routine SlimeEnemyScript::ReloadTimer() {
 }
 
 void SlimeEnemyScript::Reload() {
-    if (static_cast<float>(enemyRangedShotCounter) >= enemyRangedShotLimit)
-        StartCoroutine(IReloadTimer(enemyCDAdjuster));
-    else
-        StartCoroutine(IFireRateTimer(enemyFireRate));
+    StartCoroutine(steps::SeriesSpent(*this) ? IReloadTimer(enemyCDAdjuster) : IFireRateTimer(enemyFireRate));
 }
 
-engine::Routine SlimeEnemyScript::IReloadTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-    enemyRangedShotCounter = 0;
-}
+engine::Routine SlimeEnemyScript::IReloadTimer(float time) { return steps::NewSeriesAfter(this, time); }
 
-engine::Routine SlimeEnemyScript::IFireRateTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-    if (enemyParticleSystemReference) enemyParticleSystemReference->Stop();
-}
+engine::Routine SlimeEnemyScript::IFireRateTimer(float time) { return steps::NextShotAfter(this, time, true); }
 
 void SlimeEnemyScript::Shoot() {
     ++enemyRangedShotCounter;

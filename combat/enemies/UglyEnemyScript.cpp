@@ -143,10 +143,7 @@ void UglyEnemyScript::UglyTeleport() {
 // ---------------------------------------------------------------- shots
 
 void UglyEnemyScript::AttemptAttack(float distance) {
-    if (!enemyCanShoot || distance > enemyFiringRange) return;
-    enemyCanShoot = false;
-    steps::SetTrigger(enemyAnimatorReference, "Shooting");
-    StartCoroutine(ReloadTimer());
+    if (steps::TryShot(*this, distance, "Shooting")) StartCoroutine(ReloadTimer());
 }
 
 engine::Routine UglyEnemyScript::ReloadTimer() {
@@ -155,22 +152,12 @@ engine::Routine UglyEnemyScript::ReloadTimer() {
 }
 
 void UglyEnemyScript::Reload() {
-    if (static_cast<float>(enemyRangedShotCounter) >= enemyRangedShotLimit)
-        StartCoroutine(IReloadTimer(enemyCDAdjuster));
-    else
-        StartCoroutine(IFireRateTimer(enemyFireRate));
+    StartCoroutine(steps::SeriesSpent(*this) ? IReloadTimer(enemyCDAdjuster) : IFireRateTimer(enemyFireRate));
 }
 
-engine::Routine UglyEnemyScript::IReloadTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-    enemyRangedShotCounter = 0;
-}
+engine::Routine UglyEnemyScript::IReloadTimer(float time) { return steps::NewSeriesAfter(this, time); }
 
-engine::Routine UglyEnemyScript::IFireRateTimer(float time) {
-    co_await engine::WaitForSeconds(time);
-    enemyCanShoot = true;
-}
+engine::Routine UglyEnemyScript::IFireRateTimer(float time) { return steps::NextShotAfter(this, time, false); }
 
 void UglyEnemyScript::Shoot() {
     ++enemyRangedShotCounter;

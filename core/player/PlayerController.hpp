@@ -110,7 +110,6 @@ public:
     void HorizontalCollisions(engine::Vector3& displacement);
     void VerticalCollisions(engine::Vector3& displacement);
     void DescendSlope(engine::Vector3& displacement);
-    void ClimbSlope(engine::Vector3& displacement, float slopeAngle);
     bool IsPlatformEdge();
 
     // ---- movement input and states

@@ -4,9 +4,9 @@
 // clipped by rays cast from just inside its box.
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/enemies/BaseEnemyScript.hpp"
+#include "core/player/CollisionRaySteps.hpp"
 #include "core/player/ComponentLookup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
@@ -14,23 +14,18 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
-#include "levels/flow/FlagPole_Temp.hpp"
 
 namespace Tallowick::Wrenfall {
 
 using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
+namespace steps = CollisionRaySteps;
 
 namespace {
 
 constexpr float kEnemyProbeLength = 0.1f;
-constexpr float kDescendProbeLength = 0.025f;
 constexpr float kPlatformEdgeReachExtra = 0.1f;
-
-// Rounded to a thousandth of a degree: a face authored at exactly the climb or descend
-// limit measures a few millionths of a degree off and would fall on the wrong side of it.
-float SlopeAngleOf(Vector2 normal) { return std::round(Vector2::Angle(normal, Vector2::up) * 1000.0f) / 1000.0f; }
 
 } // namespace
 
@@ -52,14 +47,7 @@ void PlayerController::UpdateRaycastOrigins() {
     if (!boxCollider2D) {
         throw std::runtime_error("PlayerController needs a BoxCollider2D on " + gameObject->name);
     }
-    engine::Bounds bounds = boxCollider2D->GetBounds();
-    bounds.Expand(skinWidth * -2.0f);
-    const Vector3 min = bounds.GetMin();
-    const Vector3 max = bounds.GetMax();
-    raycastOrigins.bottomLeft = Vector2(min.x, min.y);
-    raycastOrigins.bottomRight = Vector2(max.x, min.y);
-    raycastOrigins.topLeft = Vector2(min.x, max.y);
-    raycastOrigins.topRight = Vector2(max.x, max.y);
+    raycastOrigins = steps::OriginsOf(*boxCollider2D, skinWidth);
 }
 
 PlayerController::RayHit PlayerController::CastRay(Vector2 origin, Vector2 direction, float length,
@@ -126,58 +114,19 @@ void PlayerController::HorizontalCollisions(Vector3& d) {
     }
 
     if (!enemyHit) {
-        float rayLength = Mathf::Abs(d.x) + skinWidth;
-        for (int i = 0; i < horizontalRayCount; ++i) {
-            const Vector2 origin = corner + Vector2::up * (_horizontalRaySpacing * static_cast<float>(i));
-            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || hit.object->GetComponent<FlagPole_Temp>()) continue;
-
-            const float slopeAngle = SlopeAngleOf(hit.normal);
-            if (i == 0 && slopeAngle <= _maxClimbAngle) {
-                if (collisions.descendingSlope) {
-                    collisions.descendingSlope = false;
-                    d = collisions.velocityOld;
-                }
-                float distanceToSlopeStart = 0.0f;
-                if (slopeAngle != collisions.slopeAngleOld) {
-                    distanceToSlopeStart = hit.distance - skinWidth;
-                    d.x -= distanceToSlopeStart * dirX;
-                }
-                ClimbSlope(d, slopeAngle);
-                d.x += distanceToSlopeStart * dirX;
-            }
-
-            if (!collisions.climbingSlope || slopeAngle > _maxClimbAngle) {
-                d.x = (hit.distance - skinWidth) * dirX;
-                rayLength = hit.distance;
-                if (collisions.climbingSlope) {
-                    d.y = Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x);
-                }
-                collisions.left = dirX == -1.0f;
-                collisions.right = dirX == 1.0f;
-            }
-            _isOnHorizontalSpikes = hit.object->CompareTag("Spikes");
-        }
+        steps::HorizontalPass(
+            d, collisions, {raycastOrigins, skinWidth, horizontalRayCount, _horizontalRaySpacing}, _maxClimbAngle,
+            [this](Vector2 origin, Vector2 along, float length) {
+                return CastRay(origin, along, length, collisionMask);
+            },
+            [this](const RayHit& hit) { _isOnHorizontalSpikes = hit.object->CompareTag("Spikes"); });
     }
 
     onMonsterHorizontal = false;
 }
 
-void PlayerController::ClimbSlope(Vector3& d, float slopeAngle) {
-    const float moveDistance = Mathf::Abs(d.x);
-    const float climbY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-    if (d.y <= climbY) {
-        d.y = climbY;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        collisions.below = true;
-        collisions.climbingSlope = true;
-        collisions.slopeAngle = slopeAngle;
-    }
-}
-
 void PlayerController::VerticalCollisions(Vector3& d) {
     const float dirY = Mathf::Sign(d.y);
-    float rayLength = Mathf::Abs(d.y) + skinWidth;
     const Vector2 corner = dirY == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
     const Vector2 direction = Vector2::up * dirY;
 
@@ -201,68 +150,30 @@ void PlayerController::VerticalCollisions(Vector3& d) {
     }
 
     if (!enemyHit) {
-        for (int i = 0; i < verticalRayCount; ++i) {
-            const Vector2 origin = corner + Vector2::right * (_verticalRaySpacing * static_cast<float>(i) + d.x);
-            const RayHit hit = CastRay(origin, direction, rayLength, collisionMask);
-            if (!hit.hit || hit.object->CompareTag("Wall") || hit.object->GetComponent<FlagPole_Temp>()) {
-                continue;
-            }
-            d.y = (hit.distance - skinWidth) * dirY;
-            rayLength = hit.distance;
-            if (collisions.climbingSlope) {
-                d.x = d.y / Mathf::Tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(d.x);
-            }
-            collisions.below = dirY == -1.0f;
-            collisions.above = dirY == 1.0f;
-            canJump = true;
-            _isOnVerticalSpikes = hit.object->CompareTag("Spikes");
-            static const int solidLayer = engine::LayerMask::NameToLayer("3DObject");
-            if (hit.object->layer == solidLayer && _isSlamming) {
-                ScheduleAirSlamEffect();
-                _isSlamming = false;
-                StartCoroutine(AirSlamCooldown());
-            }
-        }
-
-        if (collisions.climbingSlope) {
-            const float dirX = Mathf::Sign(d.x);
-            const Vector2 origin =
-                (dirX == -1.0f ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) + Vector2::up * d.y;
-            const RayHit hit = CastRay(origin, Vector2::right * dirX, Mathf::Abs(d.x) + skinWidth, collisionMask);
-            if (hit.hit) {
-                const float slopeAngle = SlopeAngleOf(hit.normal);
-                if (slopeAngle != collisions.slopeAngle) {
-                    d.x = (hit.distance - skinWidth) * dirX;
-                    collisions.slopeAngle = slopeAngle;
+        steps::VerticalPass(
+            d, collisions, {raycastOrigins, skinWidth, verticalRayCount, _verticalRaySpacing},
+            [this](Vector2 origin, Vector2 along, float length) {
+                return CastRay(origin, along, length, collisionMask);
+            },
+            [this](const RayHit& hit) {
+                canJump = true;
+                _isOnVerticalSpikes = hit.object->CompareTag("Spikes");
+                static const int solidLayer = engine::LayerMask::NameToLayer("3DObject");
+                if (hit.object->layer == solidLayer && _isSlamming) {
+                    ScheduleAirSlamEffect();
+                    _isSlamming = false;
+                    StartCoroutine(AirSlamCooldown());
                 }
-            }
-        }
+            });
     }
 
     onMonsterVertical = false;
 }
 
 void PlayerController::DescendSlope(Vector3& d) {
-    const float dirX = Mathf::Sign(d.x);
-    const Vector2 origin = dirX == -1.0f ? raycastOrigins.bottomRight : raycastOrigins.bottomLeft;
-    const RayHit hit = CastRay(origin, Vector2::down, kDescendProbeLength, collisionMask);
-    if (!hit.hit) return;
-
-    const float slopeAngle = SlopeAngleOf(hit.normal);
-    if (slopeAngle == 0.0f || slopeAngle > _maxDescendAngle || Mathf::Sign(hit.normal.x) != dirX) return;
-
-    const float gap = hit.distance - skinWidth;
-    if (gap <= Mathf::Tan(slopeAngle * Mathf::Deg2Rad) * Mathf::Abs(d.x)) {
-        const float moveDistance = Mathf::Abs(d.x);
-        const float descendY = Mathf::Sin(slopeAngle * Mathf::Deg2Rad) * moveDistance;
-        d.x = Mathf::Cos(slopeAngle * Mathf::Deg2Rad) * moveDistance * Mathf::Sign(d.x);
-        d.y -= descendY;
-    } else if (!(Mathf::Abs(d.x) < gap)) {
-        return;
-    }
-    collisions.slopeAngle = slopeAngle;
-    collisions.descendingSlope = true;
-    collisions.below = true;
+    steps::DescendSlope(
+        d, collisions, raycastOrigins, skinWidth, _maxDescendAngle, true,
+        [this](Vector2 origin, Vector2 along, float length) { return CastRay(origin, along, length, collisionMask); });
 }
 
 bool PlayerController::IsPlatformEdge() {
