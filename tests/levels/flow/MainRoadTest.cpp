@@ -24,6 +24,7 @@ TEST_F(MainRoadTest, ANewPlayerReachesTheFlagAndTheNextStartReadsTheProgressBack
         EXPECT_EQ(log.Count("Set level completed sucessfully: 3000000000000000000000000"), 1);
         EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1);
         for (const auto& line : log.Lines()) {
+            EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
             EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
         }
         std::ifstream events(root_ / "data" / "analytics.jsonl");
