@@ -1,7 +1,8 @@
 // Level 4 from the fourth button of the level map: the player has finished level 1 on the road
 // and the backend record says the first three are done, as after a player's run through them.
-// Its arena shuts its doors on the player, who beats both waves (the punch, the slam and the
-// gun, under the instant kill emblem at the door) before the way to the flag opens.
+// The shell bug on the way is slammed twice; the arena shuts its doors on the player, who
+// beats both waves (the punch, the slam and the gun, under the instant kill emblem at the
+// door) before the way to the flag opens.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItsArenaIsFoughtThroughToT
     }
     flowtest::WriteStoredProgress(root_ / "data", "3330000000000000000000000", "1111000000000000000000000");
     engine::LogCapture log;
-    ASSERT_EQ(Run("level_4.txt", 2600), 0);
+    ASSERT_EQ(Run("level_4.txt", 2750), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111000000000000000000000"));
     EXPECT_TRUE(log.Contains("Clicked on button [Level 4]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 4"));
@@ -29,7 +30,8 @@ TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItsArenaIsFoughtThroughToT
     EXPECT_TRUE(log.Contains("Created 'Brawler' Emblem.")) << "the emblem before the rhino";
     EXPECT_EQ(log.Count("Created 'TEMPLATE_EMBLEM' Emblem."), 2) << "instant kill and sleeping";
     EXPECT_EQ(log.Count("Ending Wave"), 2) << "the arena's two waves were beaten";
-    EXPECT_EQ(log.Count("Enemy Died"), 4) << "a slime and a rhino, then an Ugly and a rhino";
+    EXPECT_EQ(log.Count("Enemy Died"), 5)
+        << "the shell bug on the way, and in the arena a slime and a rhino, then an Ugly and a rhino";
     EXPECT_GT(log.Count("damage other enemy with amount"), 0) << "the punch";
     EXPECT_GT(log.Count("IS SLAMMING!"), 0) << "the slam";
     EXPECT_GT(log.Count("Collide"), 0) << "the enemies' shots";
