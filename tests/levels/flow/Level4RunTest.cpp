@@ -11,15 +11,21 @@
 
 namespace {
 
-class Level4RunTest : public flowtest::HeadlessRoad {};
+class Level4RunTest : public flowtest::HeadlessRoad {
+protected:
+    // Level 1 played on the road, and the record of the first three levels done.
+    void ReachLevelFour() {
+        {
+            engine::LogCapture log;
+            ASSERT_EQ(Run("main_road.txt", 7200), 0);
+            ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
+        }
+        flowtest::WriteStoredProgress(root_ / "data", "3330000000000000000000000", "1111000000000000000000000");
+    }
+};
 
 TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItsArenaIsFoughtThroughToTheFlag) {
-    {
-        engine::LogCapture log;
-        ASSERT_EQ(Run("main_road.txt", 7200), 0);
-        ASSERT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1) << "level 1 done";
-    }
-    flowtest::WriteStoredProgress(root_ / "data", "3330000000000000000000000", "1111000000000000000000000");
+    ASSERT_NO_FATAL_FAILURE(ReachLevelFour());
     engine::LogCapture log;
     ASSERT_EQ(Run("level_4.txt", 2750), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111000000000000000000000"));
@@ -42,6 +48,15 @@ TEST_F(Level4RunTest, TheFourthButtonLoadsLevelFourAndItsArenaIsFoughtThroughToT
         EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
         EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
     }
+}
+
+TEST_F(Level4RunTest, TheArenaDoorsHoldAPlayerWhoRunsThroughWithoutFighting) {
+    ASSERT_NO_FATAL_FAILURE(ReachLevelFour());
+    engine::LogCapture log;
+    ASSERT_EQ(Run("level_4_unfought.txt", 2750), 0);
+    EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 4"));
+    EXPECT_EQ(log.Count("Ending Wave"), 0) << "the first wave still stands";
+    EXPECT_FALSE(log.Contains("Set level completed sucessfully")) << "the exit door holds the player";
 }
 
 } // namespace
