@@ -3,7 +3,7 @@
 //   filled from the record, through "SplashScreen" (its continue pressed as
 //   soon as it shows) and a remembered social sign-in. Baseline: the same
 //   start-up and as many frames of an empty world. Aim: under 1 s.
-// - PlayLevel1: "Level 1" from PLAY to the end flag, the player running right.
+// - PlayLevel1: "Level 1" from PLAY to the end flag under its script (data/level_1.txt).
 //   Reported as game seconds per wall second; baseline: as many frames of an
 //   empty world. Aim: 1000 or more.
 // Both print their figures as counters, with the ratio to the baseline.
@@ -25,6 +25,7 @@
 #include "engine/World.hpp"
 #include "engine/content/Instantiate.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
 #include "engine/render/Application.hpp"
 #include "engine/render/Screen.hpp"
@@ -156,9 +157,12 @@ void PlayLevel1(benchmark::State& state) {
         {
             Game game(folder);
             if (RunToMenu(game) < 0) state.SkipWithError("the menu was not reached");
-            auto right = std::make_shared<engine::ScriptedInputSource>();
-            right->LoadText("frame " + std::to_string(engine::Time::frameCount + 1) + " keydown D\n");
-            engine::Input::SetSource(right);
+            // The script counts from the level's first frame; started with PLAY, a few frames before the
+            // level is in, it runs that much early, well within its slack.
+            engine::InputScript script = engine::InputScript::LoadFile(fs::path(WRENFALL_BENCH_DATA) / "level_1.txt");
+            if (!script.errors.empty()) state.SkipWithError("the script of Level 1 has bad lines");
+            for (auto& event : script.events) event.frame += engine::Time::frameCount + 1;
+            engine::Input::SetSource(std::make_shared<engine::ScriptedInputSource>(std::move(script)));
 
             const auto start = Clock::now();
             const double startTime = engine::Time::time;

@@ -26,7 +26,8 @@ void DashHitBox::OnDisable() { StopAllCoroutines(); }
 
 void DashHitBox::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!playerController || CheckForWall(*other.transform)) return;
-    auto* enemy = other.gameObject->GetComponent<BaseEnemyScript>();
+    // The walking kinds carry their colliders on a child turned back flat.
+    auto* enemy = other.GetComponentInParent<BaseEnemyScript>();
     if (!enemy) return;
     const float amount = playerController->GetDashDamage();
     engine::Debug::Log("damage other enemy with amount " + engine::NumberText::ToString(amount));

@@ -139,7 +139,8 @@ void PlayerController::VerticalCollisions(Vector3& d) {
         onMonsterVertical = true;
         d.y = 0.0f;
         if (_isSlamming) {
-            if (auto* enemy = hit.object->GetComponent<BaseEnemyScript>()) {
+            // The walking kinds carry their colliders on a child turned back flat.
+            if (auto* enemy = hit.object->GetComponentInParent<BaseEnemyScript>()) {
                 enemy->TakeDamage(slamDamage, nullptr);
                 ScheduleAirSlamEffect();
                 _isSlamming = false;

@@ -146,17 +146,25 @@ TEST_F(CombatTest, TheDashStopsAtAWall) {
 }
 
 TEST_F(CombatTest, TheHitBoxDamagesAnEnemyOnceButNotThroughASolidWall) {
-    PlayerController* p = GroundedPlayer();
-    engine::GameObject* box = GiveHitBox(p);
-    Tallowick::Wrenfall::BaseEnemyScript* enemy = Enemy({7.5f, 1.0f});
-    p->Melee(false);
-    EXPECT_TRUE(box->IsActiveSelf());
-    for (int i = 0; i < 5; ++i) StepFixed();
-    EXPECT_FALSE(box->IsActiveSelf()) << "the hit box lives 0.025 s";
-    EXPECT_FLOAT_EQ(enemy->enemyCurrentHealth, 90.0f) << "one hit of the dash damage";
-    EXPECT_EQ(enemy->lastDamageGiver, p->gameObject);
-    EXPECT_TRUE(p->HasDashHitEnemy());
-    EXPECT_EQ(Count("damage other enemy with amount 10"), 1);
+    // The walking kinds' collider sits on a flat child; the hit still finds the enemy.
+    for (bool onFlatChild : {false, true}) {
+        SCOPED_TRACE(onFlatChild ? "collider on a child" : "collider on the enemy");
+        if (onFlatChild) {
+            TearDown();
+            SetUp();
+        }
+        PlayerController* p = GroundedPlayer();
+        engine::GameObject* box = GiveHitBox(p);
+        Tallowick::Wrenfall::BaseEnemyScript* enemy = Enemy({7.5f, 1.0f}, {1.0f, 1.0f}, onFlatChild);
+        p->Melee(false);
+        EXPECT_TRUE(box->IsActiveSelf());
+        for (int i = 0; i < 5; ++i) StepFixed();
+        EXPECT_FALSE(box->IsActiveSelf()) << "the hit box lives 0.025 s";
+        EXPECT_FLOAT_EQ(enemy->enemyCurrentHealth, 90.0f) << "one hit of the dash damage";
+        EXPECT_EQ(enemy->lastDamageGiver, p->gameObject);
+        EXPECT_TRUE(p->HasDashHitEnemy());
+        EXPECT_EQ(Count("damage other enemy with amount 10"), 1);
+    }
 
     // A thin wall stops the dash; a wide hit box reaches the enemy behind it. Only a wall on
     // "3DObject" shields the enemy.
@@ -177,6 +185,18 @@ TEST_F(CombatTest, TheHitBoxDamagesAnEnemyOnceButNotThroughASolidWall) {
 }
 
 TEST_F(CombatTest, ASlamDealsFiftyOnceAndEndsOnlyOnSolidGround) {
+    // Landing on a walking kind's flat child hurts the enemy above it.
+    {
+        PlayerController* p = Player({0.0f, 3.0f});
+        Tallowick::Wrenfall::BaseEnemyScript* flat = Enemy({0.0f, -0.5f}, {2.0f, 1.0f}, true);
+        StepFixed();
+        p->MeleeAirSlam();
+        ASSERT_TRUE(Land(p));
+        for (int i = 0; i < 20; ++i) StepFixed();
+        EXPECT_FLOAT_EQ(flat->enemyCurrentHealth, 50.0f);
+        TearDown();
+        SetUp();
+    }
     PlayerController* p = Player({0.0f, 3.0f});
     Tallowick::Wrenfall::BaseEnemyScript* enemy = Enemy({0.0f, -0.5f}, {2.0f, 1.0f});
     StepFixed();

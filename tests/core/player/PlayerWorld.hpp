@@ -97,12 +97,20 @@ protected:
         return go ? go->GetComponent<PlayerController>() : nullptr;
     }
     // An enemy base of 100 health: a box on "Monsters" centred at `center`.
-    Tallowick::Wrenfall::BaseEnemyScript* Enemy(engine::Vector2 center, engine::Vector2 size = {1.0f, 1.0f}) {
+    // `onFlatChild` puts the collider on a child, as the walking kinds carry it.
+    Tallowick::Wrenfall::BaseEnemyScript* Enemy(engine::Vector2 center, engine::Vector2 size = {1.0f, 1.0f},
+                                                bool onFlatChild = false) {
         engine::GameObject* go = Create("Enemy");
         go->layer = Layer("Monsters");
         go->tag = "Enemy";
         go->transform->SetPosition({center.x, center.y, 0.0f});
-        go->AddComponent<engine::BoxCollider2D>()->size = size;
+        engine::GameObject* body = go;
+        if (onFlatChild) {
+            body = Create("Flat");
+            body->layer = go->layer;
+            body->transform->SetParent(go->transform, false);
+        }
+        body->AddComponent<engine::BoxCollider2D>()->size = size;
         return go->AddComponent<Tallowick::Wrenfall::BaseEnemyScript>();
     }
     static float Feet(const PlayerController* p) { return p->transform->GetPosition().y - 1.0f; }

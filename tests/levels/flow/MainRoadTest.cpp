@@ -18,9 +18,13 @@ TEST_F(MainRoadTest, ANewPlayerReachesTheFlagAndTheNextStartReadsTheProgressBack
         EXPECT_TRUE(log.Contains("welcome back Wren")) << "the new player took a name";
         EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 1"));
         EXPECT_TRUE(log.Contains("On Destory got called! to Save data")) << "the flag was reached";
+        EXPECT_EQ(log.Count("Enemy Died"), 2) << "both slimes were punched out on the way";
+        EXPECT_EQ(log.Count("gained coin count is 12"), 1)
+            << "every coin, the one over the gap and the one on the wall too";
         EXPECT_EQ(log.Count("Set level completed sucessfully: 3000000000000000000000000"), 1);
         EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1100000000000000000000000"), 1);
         for (const auto& line : log.Lines()) {
+            EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
             EXPECT_NE(line.severity, engine::LogSeverity::Error) << line.text;
         }
         std::ifstream events(root_ / "data" / "analytics.jsonl");

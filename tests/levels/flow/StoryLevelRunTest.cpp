@@ -1,5 +1,5 @@
-// The story levels after the first, played with the keyboard to their end flags: from the level
-// map on the data folder of a player who has finished the levels before, and through CONTINUE.
+// The story levels after the first, fought through with the keyboard to their end flags: from the
+// level map on the data folder of a player who has finished the levels before, and through CONTINUE.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ TEST_F(StoryLevelRunTest, LevelTwoFromTheMapIsPlayedToItsFlag) {
     EXPECT_TRUE(log.Contains("Clicked on button [Level 2]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 2"));
     EXPECT_TRUE(log.Contains("Created 'EnergyShield' Emblem.")) << "the emblem on the high meadow";
+    EXPECT_EQ(log.Count("Enemy Died"), 1) << "the first bug was punched out where it met the run";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3300000000000000000000000"), 1) << "the flag was reached";
     EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1110000000000000000000000"), 1);
     for (const auto& line : log.Lines()) {
@@ -38,6 +39,7 @@ TEST_F(StoryLevelRunTest, LevelTwoFollowsLevelOneThroughContinue) {
     EXPECT_TRUE(log.Contains("[LevelLoader] Unloading Level 1"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 2"));
     EXPECT_TRUE(log.Contains("Created 'EnergyShield' Emblem."));
+    EXPECT_EQ(log.Count("Enemy Died"), 3) << "level 1's two slimes and level 2's first bug";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3300000000000000000000000"), 1);
     for (const auto& line : log.Lines()) {
         EXPECT_NE(line.severity, engine::LogSeverity::Warning) << line.text;
