@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "combat/enemies/BaseEnemyScript.hpp"
+#include "combat/enemies/EnemyKindSteps.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Quaternion.hpp"
 #include "engine/Transform.hpp"
-#include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -50,8 +49,8 @@ void ArenaManager::ShowDoors(bool shown) {
 
 void ArenaManager::StartWave(std::size_t wave) {
     for (const ArenaEnemy& enemy : _arenaWaves[wave].EnemiesInWave()) {
-        engine::GameObject* copy = engine::Instantiate(
-            enemy.EnemyPrefab(), transform->GetPosition() + enemy.SpawnLocation(), engine::Quaternion::identity);
+        engine::GameObject* copy =
+            EnemyKindSteps::SpawnAt(enemy.EnemyPrefab(), transform->GetPosition() + enemy.SpawnLocation());
         if (copy) _enemyObjects.emplace_back(copy);
     }
     StartCoroutine(WaveTracker(wave));

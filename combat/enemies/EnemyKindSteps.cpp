@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 
@@ -37,6 +38,12 @@ float AnimationChanceFor(float draw, int numberOfOutcomes) {
     if (r == 1.0f) return 1.0f;
     if (std::fmod(r, static_cast<float>(numberOfOutcomes)) != 0.0f) return r;
     return r + 0.5f / static_cast<float>(numberOfOutcomes);
+}
+
+engine::GameObject* SpawnAt(const std::shared_ptr<engine::ObjectTemplate>& prefab, engine::Vector3 position) {
+    engine::GameObject* copy = engine::Instantiate(prefab);
+    if (copy) copy->transform->SetPosition(position);
+    return copy;
 }
 
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value) {

@@ -1,14 +1,16 @@
 #pragma once
 // Small steps the ordinary enemy kinds share: a straight 2D step, the aim of a
-// particle shot, a melee hit around a point and animator settings that are
-// skipped when the model has no animator.
+// particle shot, a melee hit around a point, animator settings that are
+// skipped when the model has no animator, and a spawner's copy of a kind.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/Ref.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/resources/ObjectTemplate.hpp"
 
 namespace engine {
 class GameObject;
@@ -32,6 +34,11 @@ void StrikePlayers(engine::Vector2 centre, float radius, float damage, engine::G
 // A clip chance from a random draw: rounded to hundredths, with a whole multiple of the
 // outcome count (only 0 in practice) moved off the clip boundary.
 float AnimationChanceFor(float draw, int numberOfOutcomes);
+
+// A copy of an enemy template placed at `position` with the template's own turn: the walking
+// kinds are authored side-on with their flat parts turned back to the view, and a copy with no
+// turn would stand those edge-on, without width, until something faces it to a target.
+engine::GameObject* SpawnAt(const std::shared_ptr<engine::ObjectTemplate>& prefab, engine::Vector3 position);
 
 void SetBool(const engine::Ref<engine::Animator>& animator, std::string_view name, bool value);
 void SetInteger(const engine::Ref<engine::Animator>& animator, std::string_view name, int value);

@@ -1,10 +1,9 @@
 #include "combat/enemies/GroupSpawn.hpp"
 
-#include "engine/Quaternion.hpp"
+#include "combat/enemies/EnemyKindSteps.hpp"
 #include "engine/Random.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
-#include "engine/content/Instantiate.hpp"
 #include "engine/content/TypeBuilder.hpp"
 
 namespace Tallowick::Wrenfall {
@@ -47,14 +46,14 @@ void GroupSpawn::SpawnEnemy() {
     if (stop) return;
     // Around the spawner, wherever it stands.
     const engine::Vector3 leader = InBox(transform->GetPosition(), size);
-    engine::Instantiate(EnemyPrefab, leader, engine::Quaternion::identity);
+    EnemyKindSteps::SpawnAt(EnemyPrefab, leader);
     ++currentEnemies;
     // The running repeat keeps the rate it started with.
     spawnDelay -= engine::Time::deltaTime;
     const int followers = engine::Random::Range(3, 5);
     for (int n = 0; n < followers; ++n) {
         ++currentEnemies;
-        engine::Instantiate(EnemyPrefab, InBox(leader, distance), engine::Quaternion::identity);
+        EnemyKindSteps::SpawnAt(EnemyPrefab, InBox(leader, distance));
     }
 }
 
