@@ -112,6 +112,8 @@ void SkullEnemyScript::Start() {
             [this](const std::string& name) { OnAnimationEvent(name); });
     }
     CreateBullets();
+    // Without a pool the patrol's trap drop would leave nothing behind.
+    if (trapPrefab) CreateTraps();
     InitPatrolPoints();
     _canDoSpecial = false;
     StartCoroutine(IResetSpecial(specialCooldown));
@@ -415,7 +417,11 @@ void SkullEnemyScript::EndMelee() {
 bool SkullEnemyScript::CanDoSpecial(float chance) { return chance >= engine::Random::Range(1.0f, 100.0f); }
 
 void SkullEnemyScript::Special() {
-    if (_canDoSpecial && currentState == States::PATROL) return;
+    // On patrol, away from the player, it lays traps on its way; in the chase it strikes.
+    if (_canDoSpecial && currentState == States::PATROL) {
+        DropTraps();
+        return;
+    }
     if (_canDoSpecial && currentState == States::CHASE) {
         BeginLightningStrike();
         return;

@@ -3,7 +3,8 @@
 // (its introduction, driven by the trigger volumes) and flees to the boss
 // room, then patrols, chases, fires a ring of pooled homing shots, strikes
 // with its wings or dives, and draws two specials by chance: a lightning
-// strike where the player stood and a gust that pushes the player away.
+// strike where the player stood and a gust that pushes the player away;
+// on patrol it lays traps from its pool instead.
 // The networked skull overrides the virtual operations below, in slot order.
 
 #include <cstdint>
@@ -93,7 +94,7 @@ public:
     void Init(std::uint16_t id);
     void TakeDamage(float amount, engine::GameObject* giver) override;
     void EnemyDeath() override;
-    // Not started by any state of the story skull.
+    // Started by the patrol's special; the clip's "DropTrap" event releases each trap.
     void DropTraps();
 
     // ---- overrides of the base, in its slot order

@@ -1,6 +1,7 @@
 // The skull boss: its frame order (state, then the special, then the reload),
 // patrol, the chance rule of its melee clips, the gust's sides, the lightning's
-// first collider, the shot ring, the introduction and its volumes, and death.
+// first collider, the shot ring, the introduction and its volumes, death, and
+// the traps it lays on patrol.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@
 #include "combat/enemies/SkullBullet.hpp"
 #include "combat/enemies/SkullEnemyScript.hpp"
 #include "combat/enemies/SkullTrapScript.hpp"
+#include "engine/content/Instantiate.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/CircleCollider2D.hpp"
+#include "engine/resources/Resources.hpp"
 
 namespace enemytest {
 namespace {
@@ -29,7 +32,6 @@ using States = SkullEnemyScript::States;
 class TestSkull : public SkullEnemyScript {
 public:
     using SkullEnemyScript::AnimationChanceFor;
-    using SkullEnemyScript::CreateTraps;
     using SkullEnemyScript::Gust;
     using SkullEnemyScript::OnAnimationEvent;
     using SkullEnemyScript::OnCollisionEnter2D;
@@ -410,13 +412,14 @@ TEST_F(SkullTest, ADroppedTrapHurtsAndSlowsThePlayerOnceAndIgnoresEverythingElse
     engine::GameObject* drop = Create("DropPoint");
     drop->transform->SetPosition({2.0f, -1.0f, 0.0f});
     skull->dropPoint = drop->transform;
+    TestSkull* unarmed = Skull({-5.0f, 0.0f});
+    unarmed->dropPoint = drop->transform;
     Step();
-    EXPECT_TRUE(skull->_traps.empty()) << "the story skull fills no trap pool";
-    skull->OnAnimationEvent("DropTrap");
+    EXPECT_TRUE(unarmed->_traps.empty()) << "no trap template, no pool";
+    unarmed->OnAnimationEvent("DropTrap");
 
-    skull->CreateTraps();
     Step();
-    ASSERT_EQ(skull->_traps.size(), 9u);
+    ASSERT_EQ(skull->_traps.size(), 9u) << "its start fills the pool from its trap template";
     SkullTrapScript* trap = skull->_traps.front()->GetComponent<SkullTrapScript>();
     engine::Component* trapHooks = trap;
     EXPECT_FALSE(trap->gameObject->IsActiveSelf()) << "hidden until dropped";
@@ -434,6 +437,38 @@ TEST_F(SkullTest, ADroppedTrapHurtsAndSlowsThePlayerOnceAndIgnoresEverythingElse
     EXPECT_FLOAT_EQ(player->GetSetHealth(), 30.0f);
     EXPECT_FLOAT_EQ(player->GetSetRunSpeed(), runSpeed * 0.5f);
     EXPECT_FALSE(trap->gameObject->IsActiveSelf());
+}
+
+TEST_F(SkullTest, OnPatrolTheAuthoredSkullLaysATrapThatWaitsOnTheFloorForThePlayer) {
+    Block({0.0f, -4.5f}, {60.0f, 1.0f});
+    PlayerController* player = Player({200.0f, -3.0f});
+    player->SetEnabled(false);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::ObjectTemplate>("templates/enemies/Skull"),
+                            {0.0f, 2.0f, 0.0f}, engine::Quaternion::identity);
+    ASSERT_NE(go, nullptr);
+    auto* skull = go->GetComponent<SkullEnemyScript>();
+    const auto armed = [&] {
+        for (const auto& trap : skull->_traps)
+            if (trap && trap->IsActiveSelf() && trap->GetComponent<SkullTrapScript>()->_isActive) return trap.Get();
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    Pump().StepSeconds(9.0f);
+    EXPECT_EQ(skull->CurrentState(), States::PATROL);
+    EXPECT_EQ(armed(), nullptr) << "the special waits out its cooldown first";
+    ASSERT_TRUE(Pump().StepUntil([&] { return armed() != nullptr; }, 300)) << "the trap clip releases one";
+    ASSERT_TRUE(Pump().StepUntil([&] { return skull->CurrentState() == States::PATROL; }, 300))
+        << "back on patrol once the clip ends";
+    engine::GameObject* trap = armed();
+    Pump().StepSeconds(2.0f);
+    EXPECT_NEAR(trap->transform->GetPosition().y, -3.6f, 0.05f) << "on the floor, set on end by its fixed quarter turn";
+
+    player->transform->SetPosition(trap->transform->GetPosition() + Vector3(0.0f, 1.1f, 0.0f));
+    const float runSpeed = player->GetSetRunSpeed();
+    Step(3);
+    EXPECT_FLOAT_EQ(player->GetSetHealth(), 30.0f);
+    EXPECT_FLOAT_EQ(player->GetSetRunSpeed(), runSpeed * 0.5f);
+    EXPECT_FALSE(trap->IsActiveSelf()) << "spent";
 }
 
 } // namespace
