@@ -20,14 +20,14 @@ TEST_F(Level9RunTest, TheSixthButtonLoadsLevelNineWhoseDragonIsBeatenBeforeTheFl
     }
     flowtest::WriteStoredProgress(root_ / "data", "3333300000000000000000000", "1111110000000000000000000");
     engine::LogCapture log;
-    ASSERT_EQ(Run("level_9.txt", 2500), 0);
+    ASSERT_EQ(Run("level_9.txt", 2600), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111110000000000000000000"));
     EXPECT_TRUE(log.Contains("Clicked on button [Level 6]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 6"));
     EXPECT_FALSE(log.Contains("pit trigger activated!"));
     EXPECT_TRUE(log.Contains("BaseRunSpeed: 6")) << "the double time emblem in the dragon's field";
-    // One or both of the pit's guards fall to the shots there, as the run's random draws go.
-    EXPECT_GE(log.Count("Enemy Died"), 2) << "the dragon and one of the pit's guards fell to shots";
+    // How many of the pit's three guards walk into the shots there goes with the run's random draws.
+    EXPECT_GE(log.Count("Enemy Died"), 3) << "the dragon and two of the pit's guards fell to shots";
     EXPECT_EQ(log.Count("Ending Wave"), 1) << "its arena's one wave ended and opened the doors";
     EXPECT_EQ(log.Count("applying stats"), 1) << "the victory screen shows the level's statistics";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3333330000000000000000000"), 1) << "the flag was reached";
