@@ -21,7 +21,7 @@ TEST_F(Level13RunTest, TheSeventhButtonLoadsLevelThirteenWhoseColossusIsBeatenBe
     }
     flowtest::WriteStoredProgress(root_ / "data", "3333330000000000000000000", "1111111000000000000000000");
     engine::LogCapture log;
-    ASSERT_EQ(Run("level_13.txt", 2800), 0);
+    ASSERT_EQ(Run("level_13.txt", 3200), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111111000000000000000000"));
     EXPECT_TRUE(log.Contains("Clicked on button [Level 7]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 7"));
@@ -31,8 +31,9 @@ TEST_F(Level13RunTest, TheSeventhButtonLoadsLevelThirteenWhoseColossusIsBeatenBe
     const auto& lines = log.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.text == "fire"; }))
         << "the machine-gun drone fired at an enemy";
-    // The colossus, and the bug the drone and the stray shots wear down; more as the draws go.
-    EXPECT_GE(log.Count("Enemy Died"), 2) << "the colossus and the bug over the dip fell";
+    // The butterfly, the colossus and the bug the drone and the stray shots wear down; more as the
+    // draws go.
+    EXPECT_GE(log.Count("Enemy Died"), 3) << "the butterfly, the colossus and the bug over the dip fell";
     EXPECT_EQ(log.Count("Ending Wave"), 1) << "the hall's one wave, the colossus, ended and opened its doors";
     EXPECT_EQ(log.Count("applying stats"), 1) << "the victory screen shows the level's statistics";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3333333000000000000000000"), 1) << "the flag was reached";
