@@ -64,6 +64,15 @@ const engine::Vector3 kAimLift{0.0f, 1.0f, 0.0f};
 
 engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.y}; }
 
+// The middle of the target's own 2D collider: enemy pivots sit at their middle (the fliers, the
+// slime, the skull), so a point a body's height above the pivot passes over them. Without a
+// collider, that point above the pivot.
+engine::Vector3 AimPoint(const engine::Transform& target) {
+    const auto* collider = target.gameObject->GetComponent<engine::Collider2D>();
+    if (collider && collider->IsEnabled()) return collider->GetBounds().center;
+    return target.GetPosition() + kAimLift;
+}
+
 bool IsDeadEnemy(const engine::GameObject& object) {
     const auto* enemy = object.GetComponent<BaseEnemyScript>();
     return enemy && enemy->isDead;
@@ -234,7 +243,7 @@ void WeaponMetrics::SetBulletSpawnpointPosition() {
     engine::Transform& muzzle = *bulletSpawnpoint;
     muzzle.SetPosition(owner.GetPosition() + engine::Vector3(0.0f, spawnPointOffset.y, 0.0f));
     if (enemyTargetReference) {
-        muzzle.LookAt(enemyTargetReference->GetPosition() + kAimLift);
+        muzzle.LookAt(AimPoint(*enemyTargetReference));
     } else {
         muzzle.SetRotation(owner.GetRotation() * engine::Quaternion::Euler(shootAngle * 6.25f - 50.0f, 90.0f, 0.0f));
     }
@@ -251,7 +260,7 @@ bool WeaponMetrics::CheckForWall() {
 // ---------------------------------------------------------------- aim and targets
 
 engine::Vector2 WeaponMetrics::DirectionTo(const engine::Transform& target) const {
-    return Flat(target.GetPosition() + kAimLift) - Flat(playerController->transform->GetPosition());
+    return Flat(AimPoint(target)) - Flat(playerController->transform->GetPosition());
 }
 
 void WeaponMetrics::WeaponRotation() {

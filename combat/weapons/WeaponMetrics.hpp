@@ -162,7 +162,7 @@ protected:
     engine::Routine ReturnHitVFXAfter(engine::Ref<engine::GameObject> vfx, float seconds);
 
 private:
-    // Owner position and the direction to a target's aim point (its position + (0, 1, 0)), in 2D.
+    // Owner position and the direction to a target's aim point (its collider's middle), in 2D.
     engine::Vector2 DirectionTo(const engine::Transform& target) const;
 
     engine::Coroutine tapTimer_;

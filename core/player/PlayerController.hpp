@@ -447,6 +447,9 @@ protected:
     engine::Routine StunRoutine(float seconds);
     engine::Routine SlowDownRoutine(float seconds, float speedMultiplier);
     engine::Routine BurnRoutine(engine::Ref<engine::GameObject> attacker, float damagePercentage, int ticks);
+    // The body of TakeDamage; a hit that comes without attacker as a matter of course (a burn
+    // outliving the shot that lit it) is not reported as a missing attacker.
+    void Hurt(float amount, DamageType damageType, engine::GameObject* attacker, bool attackerExpected);
     engine::Routine SpikePush();
     // Sets `material` (none: the normal ones) on hair and skin; a duration above 0 flashes it.
     engine::Routine MaterialRoutine(std::shared_ptr<engine::Material> material, float duration);

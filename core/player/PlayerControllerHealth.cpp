@@ -59,6 +59,10 @@ EnergyShieldBlink* FirstShieldBlink(const EmblemController* controller) {
 // ---------------------------------------------------------------- damage
 
 void PlayerController::TakeDamage(float amount, DamageType damageType, engine::GameObject* attacker) {
+    Hurt(amount, damageType, attacker, true);
+}
+
+void PlayerController::Hurt(float amount, DamageType damageType, engine::GameObject* attacker, bool attackerExpected) {
     if (isDead) return;
     WasHitBy(attacker);
     HealthFadeReset();
@@ -70,7 +74,7 @@ void PlayerController::TakeDamage(float amount, DamageType damageType, engine::G
                 gun->specialEffect->GetDamageMultiplier(attacker->transform->GetPosition(), amount);
             amount *= multiplier;
         }
-    } else if (!HasEmblem(EmblemTypes::POISONED_BLOODLUST)) {
+    } else if (attackerExpected && !HasEmblem(EmblemTypes::POISONED_BLOODLUST)) {
         engine::Debug::LogError("No Attacker passed into TakeDamage method");
     }
 
@@ -236,8 +240,12 @@ engine::Routine PlayerController::SlowDownRoutine(float seconds, float speedMult
 engine::Routine PlayerController::BurnRoutine(engine::Ref<engine::GameObject> attacker, float damagePercentage,
                                               int ticks) {
     co_await engine::WaitForSeconds(kBurnPeriod);
-    // An attacker that is gone by now makes this a hit without attacker.
-    TakeDamage(health * damagePercentage, DamageType::PROJECTILE, attacker.Get());
+    // An attacker that is gone by now (the slime's spit goes with its slime) makes this a hit
+    // without attacker, which is no fault.
+    if (attacker)
+        TakeDamage(health * damagePercentage, DamageType::PROJECTILE, attacker.Get());
+    else
+        Hurt(health * damagePercentage, DamageType::PROJECTILE, nullptr, false);
     if (ticks - 1 > 0) co_await BurnRoutine(attacker, damagePercentage, ticks - 1);
 }
 

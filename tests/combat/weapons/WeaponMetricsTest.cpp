@@ -7,6 +7,7 @@
 
 #include "FireControlWorld.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 
 namespace weapontest {
@@ -36,10 +37,11 @@ protected:
         go->AddComponent<engine::BoxCollider2D>()->size = Vector2(1.0f, 1.0f);
         return go;
     }
-    // Where an enemy stands so that its aim point lies `degrees` above the gun's right axis, 5 away.
+    // Where an enemy (its box centred on it) stands so that its aim point lies `degrees` above the
+    // gun's right axis, 5 away.
     static Vector2 AtAngle(float degrees) {
         const float r = degrees * 3.14159265f / 180.0f;
-        return {5.0f * std::cos(r), 5.0f * std::sin(r) - 1.0f};
+        return {5.0f * std::cos(r), 5.0f * std::sin(r)};
     }
 };
 
@@ -212,8 +214,8 @@ TEST_F(WeaponMetricsTest, TheTargetIsTheNearestLivingVisibleEnemyInTheCone) {
          Expect::First},
         {"a tie keeps the first found",
          [this] {
-             Enemy({4.0f, 0.0f}, "First");
-             Enemy({4.0f, -2.0f}, "Second");
+             Enemy({4.0f, 1.0f}, "First");
+             Enemy({4.0f, -1.0f}, "Second");
          },
          Expect::First},
     };
@@ -284,6 +286,42 @@ TEST_F(WeaponMetricsTest, ALockedTargetSetsTheShootAngleAndTheAngleInputWaits) {
     enemy->isDead = true;
     StepFixed();
     EXPECT_EQ(gun->enemyTargetReference.Get(), nullptr) << "a dead target is let go";
+}
+
+TEST_F(WeaponMetricsTest, ALockedShotGoesThroughTheMiddleOfTheTargetsCollider) {
+    // Fliers and the slime have their pivot at their middle: a point above it passes over them.
+    struct AimCase {
+        const char* name;
+        Vector2 at;
+        Vector2 offset;
+        bool collider;
+        Vector2 aim;
+    };
+    for (const AimCase c : {AimCase{"a small flier level with the gun", {4.0f, 0.1f}, {}, true, {4.0f, 0.1f}},
+                            AimCase{"a small flier above", {3.0f, 3.0f}, {}, true, {3.0f, 3.0f}},
+                            AimCase{"a collider off its pivot", {4.0f, 0.0f}, {0.0f, 0.8f}, true, {4.0f, 0.8f}},
+                            AimCase{"no collider: a body's height up", {4.0f, 0.0f}, {}, false, {4.0f, 1.0f}}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WeaponMetrics* gun = HeldGun(Owner());
+        GameObject* target = Create("Target");
+        target->layer = Layer("MonsterFlyingObject");
+        target->transform->SetPosition({c.at.x, c.at.y, 0.0f});
+        if (c.collider) {
+            auto* circle = target->AddComponent<engine::CircleCollider2D>();
+            circle->radius = 0.5f;
+            circle->offset = c.offset;
+        }
+        Step();
+        gun->enemyTargetReference = target->transform;
+        gun->SetBulletSpawnpointPosition();
+        const engine::Vector3 muzzle = gun->bulletSpawnpoint->GetPosition();
+        const Vector2 along = Vector2(gun->bulletSpawnpoint->GetForward().x, gun->bulletSpawnpoint->GetForward().y);
+        const Vector2 toAim = c.aim - Vector2(muzzle.x, muzzle.y);
+        EXPECT_NEAR(along.x * toAim.y - along.y * toAim.x, 0.0f, 1e-3f) << "the aim point is on the line of fire";
+        EXPECT_GT(along.x * toAim.x + along.y * toAim.y, 0.0f) << "ahead of the muzzle";
+    }
 }
 
 TEST_F(WeaponMetricsTest, AMuzzleInsideAWallDropsTheShotUntilItIsClear) {

@@ -203,7 +203,7 @@ TEST_F(HealthTest, ABurnWhoseAttackerIsGoneGoesOnWithoutIt) {
     engine::Object::Destroy(attacker);
     Pump().StepSeconds(2.1f);
     EXPECT_FLOAT_EQ(p->health, 25.0f);
-    EXPECT_EQ(Count("No Attacker passed into TakeDamage method"), 2);
+    EXPECT_EQ(Count("No Attacker passed into TakeDamage method"), 0) << "a burn outliving its source is no fault";
 }
 
 TEST_F(HealthTest, OverlappingSlowsRestoreRunSpeedExactly) {

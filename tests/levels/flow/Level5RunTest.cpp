@@ -1,6 +1,6 @@
 // Level 5, the skull's level, played from the level map to its end flag by a player whose record
-// has levels 1 to 4 done: the keyboard runs and jumps, the HUD's FIRE button beats the skull that
-// the hall's doors lock the player in with.
+// has levels 1 to 4 done, with the keyboard alone: the rifle (K) shoots down both bugs and the
+// slime, and beats the skull that the hall's doors lock the player in with.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_F(Level5RunTest, FromTheMapThroughTheSkullHallToTheFlag) {
     // A player who has finished levels 1 to 4.
     flowtest::WriteStoredProgress(root_ / "data", "3333000000000000000000000", "1111100000000000000000000");
     engine::LogCapture log;
-    ASSERT_EQ(Run("level_5.txt", 1800), 0);
+    ASSERT_EQ(Run("level_5.txt", 3700), 0);
     EXPECT_TRUE(log.Contains("LevelUnlockedString is 1111100000000000000000000"));
     EXPECT_TRUE(log.Contains("Clicked on button [Level 5]"));
     EXPECT_TRUE(log.Contains("[LevelLoader] Loaded Level 5"));
@@ -35,10 +35,14 @@ TEST_F(Level5RunTest, FromTheMapThroughTheSkullHallToTheFlag) {
         return std::find_if(lines.begin(), lines.end(),
                             [&](const auto& l) { return l.text.find(text) != std::string::npos; });
     };
-    const auto died = at("Enemy Died"), opened = at("Ending Wave"), completed = at("Set level completed");
-    ASSERT_NE(died, lines.end()) << "the skull was beaten";
-    EXPECT_LT(died, opened);
+    const auto emblem = at("Created 'TEMPLATE_EMBLEM' Emblem."), opened = at("Ending Wave"),
+               completed = at("Set level completed");
+    EXPECT_EQ(log.Count("Enemy Died"), 4) << "both bugs, the slime and the skull";
+    const auto skullDied = std::find_if(emblem, lines.end(), [](const auto& l) { return l.text == "Enemy Died"; });
+    ASSERT_NE(skullDied, lines.end()) << "the skull was beaten";
+    EXPECT_LT(skullDied, opened);
     EXPECT_LT(opened, completed);
+    EXPECT_EQ(log.Count("applying stats"), 1) << "the victory screen shows the fight's statistics";
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3333300000000000000000000"), 1) << "the flag was reached";
     EXPECT_EQ(log.Count("Set level unlocked sucessfully: 1111110000000000000000000"), 1);
     for (const auto& line : log.Lines()) {
