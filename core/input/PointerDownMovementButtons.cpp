@@ -64,7 +64,10 @@ void PointerDownMovementButtons::Shoot(bool value) {
 }
 
 void PointerDownMovementButtons::SwapWeaponTo(std::int32_t slot) {
-    if (!_inventory) _inventory = ClientGameManager::Instance() ? MatchInventory() : StoryInventory();
+    // The canvas outlives a level: after CONTINUE the last level's player is switched off until its
+    // scene goes, and the new level's player is the one to arm.
+    if (!_inventory || !_inventory->gameObject->IsActiveInHierarchy())
+        _inventory = ClientGameManager::Instance() ? MatchInventory() : StoryInventory();
     if (!_inventory) return;
     const std::shared_ptr<Loadout> loadout = _inventory->GetCurrentLoadout();
     if (!loadout || !loadout->equipment) return;

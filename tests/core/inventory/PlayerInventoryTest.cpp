@@ -9,6 +9,7 @@
 #include "combat/weapons/EffectFlamethrower.hpp"
 #include "combat/weapons/SpecialEffect.hpp"
 #include "combat/weapons/WeaponMetrics.hpp"
+#include "core/input/PointerDownMovementButtons.hpp"
 #include "core/inventory/PanelInventoryScript.hpp"
 #include "core/inventory/PlayerFinder.hpp"
 #include "core/inventory/PlayerInventory.hpp"
@@ -162,6 +163,25 @@ TEST_F(PlayerInventoryTest, ASwapLocksFiringWiresTheGunAndRetakesTheMuzzleAfterT
     Step();
     EXPECT_EQ(rifle->bulletSpawnpoint.Get(), RightHand(inventory)->specialTransform.Get())
         << "the muzzle point is taken again one frame after the re-dress";
+}
+
+TEST_F(PlayerInventoryTest, TheWeaponButtonsArmTheNextLevelsPlayerOnceTheLastOneIsSwitchedOff) {
+    PlayerInventory* last = AuthoredInventory();
+    auto* buttons = Create("Buttons")->AddComponent<Tallowick::Wrenfall::PointerDownMovementButtons>();
+    Step(2);
+    while (last->swappingWeapon) Step();
+    buttons->SwapWeaponTwo();
+    EXPECT_EQ(last->_currentWeaponNumber, 1);
+    while (last->swappingWeapon) Step();
+
+    // CONTINUE: the last level's player is switched off while the next level's comes in.
+    last->gameObject->SetActive(false);
+    PlayerInventory* next = AuthoredInventory();
+    Step(2);
+    while (next->swappingWeapon) Step();
+    buttons->SwapWeaponTwo();
+    EXPECT_EQ(next->_currentWeaponNumber, 1);
+    EXPECT_FALSE(Log().Contains("Coroutine couldn't be started because the game object 'Player2D' is inactive!"));
 }
 
 TEST_F(PlayerInventoryTest, TheFlamethrowerGetsItsFlameFromTheHeldPiece) {
