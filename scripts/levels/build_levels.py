@@ -327,12 +327,13 @@ def thing(entry, lay):
     return entry
 
 
-def end_flag(x, lay):
+def end_flag(x, lay, final):
     y = lay.ground_at(x)
+    # The demo's last flag shows the demo-completed pop-up and goes back to the menu.
+    flag = {"type": "FlagPole_Temp", "fields": {"isFinalLevel": True}} if final else {"type": "FlagPole_Temp"}
     return {"name": "FlagpoleTemp", "transform": {"position": vec(x, y + 2)},
             "components": [{"type": "BoxCollider2D", "fields": {"size": [1.2, 4], "isTrigger": True}},
-                           sprite("sprites/level/EndFlag", 2, 4), {"type": "FlagPole_Temp"},
-                           {"type": "AnalyticsTracker"}]}
+                           sprite("sprites/level/EndFlag", 2, 4), flag, {"type": "AnalyticsTracker"}]}
 
 
 def build(source, common):
@@ -362,7 +363,7 @@ def build(source, common):
     if flag_x is None:
         raise SourceError("a level needs its end flag's x (\"flag\")")
     things = [thing(entry, lay) for entry in source.get("things", [])]
-    roots = (common.get("before", []) + [end_flag(flag_x, lay), player, rig] + source.get("scenery", []) +
+    roots = (common.get("before", []) + [end_flag(flag_x, lay, source.get("finalLevel", False)), player, rig] + source.get("scenery", []) +
              pieces + sides + things + common.get("after", []))
     return {"roots": roots}
 

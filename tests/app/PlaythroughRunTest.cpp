@@ -27,6 +27,8 @@ namespace {
 
 const fs::path RoadFolder = fs::path(WRENFALL_TESTS_DIR) / "levels/data";
 constexpr int ProgressLength = 25;
+// The map's buttons: the last level unlocks nothing after it.
+constexpr int MapLevels = 7;
 constexpr int ReturnFrames = 600;
 
 struct Part {
@@ -136,7 +138,7 @@ struct Progress {
     std::string unlocked = "1" + std::string(ProgressLength - 1, '0');
     void Complete(int level) {
         completed[level - 1] = '3';
-        if (level < ProgressLength) unlocked[level] = '1';
+        if (level < MapLevels) unlocked[level] = '1';
     }
 };
 
@@ -196,7 +198,12 @@ TEST(PlaythroughRunTest, ANewPlayerPlaysTheRoadToTheLastFlagAndTheNextStartShows
     const int levelCount = static_cast<int>(levels.size());
     EXPECT_EQ(Count(output, "On Destory got called! to Save data"), levelCount) << "one flag touch a level";
     EXPECT_EQ(Count(output, "Uploading Currency..."), levelsWithCoins) << "a level's coins go up once";
-    EXPECT_EQ(Count(output, "applying stats"), levelCount) << "each victory screen shows the level's statistics";
+    // The demo's last flag shows the demo-completed pop-up and the menu instead of a victory screen.
+    const bool demoDone = levels.back().level == MapLevels;
+    EXPECT_EQ(Count(output, "applying stats"), levelCount - (demoDone ? 1 : 0))
+        << "each victory screen shows the level's statistics";
+    if (demoDone)
+        EXPECT_NE(output.find("[LevelLoader] Unloading Level " + std::to_string(MapLevels) + "\n"), std::string::npos);
 
     // The statistics the levels report: the coins each picked up, and its completion.
     std::ifstream events(data / "analytics.jsonl");
@@ -240,12 +247,12 @@ TEST(PlaythroughRunTest, ANewPlayerPlaysTheRoadToTheLastFlagAndTheNextStartShows
     std::vector<std::string> painted;
     for (const std::string& line : Lines(returnOutput))
         if (line.rfind("Unlock level ", 0) == 0) painted.push_back(line);
-    ASSERT_GE(painted.size(), 7u) << returnOutput;
-    painted.erase(painted.begin(), painted.end() - 7);
-    for (int position = 1; position <= 7; ++position) {
+    ASSERT_GE(painted.size(), static_cast<std::size_t>(MapLevels)) << returnOutput;
+    painted.erase(painted.begin(), painted.end() - MapLevels);
+    for (int position = 1; position <= MapLevels; ++position) {
         const bool open = progress.unlocked[position - 1] == '1';
-        EXPECT_EQ(painted[position - 1],
-                  "Unlock level " + std::to_string(position) + " / 7: " + (open ? "True" : "False"));
+        EXPECT_EQ(painted[position - 1], "Unlock level " + std::to_string(position) + " / " +
+                                             std::to_string(MapLevels) + ": " + (open ? "True" : "False"));
     }
     // A completed level's button is marked by name as the map shows its stars.
     for (const Part& level : levels)

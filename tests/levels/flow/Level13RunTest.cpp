@@ -35,7 +35,10 @@ TEST_F(Level13RunTest, TheSeventhButtonLoadsLevelThirteenWhoseColossusIsBeatenBe
     // draws go.
     EXPECT_GE(log.Count("Enemy Died"), 3) << "the butterfly, the colossus and the bug over the dip fell";
     EXPECT_EQ(log.Count("Ending Wave"), 1) << "the hall's one wave, the colossus, ended and opened its doors";
-    EXPECT_EQ(log.Count("applying stats"), 1) << "the victory screen shows the level's statistics";
+    // The demo's last flag shows the demo-completed pop-up instead of the victory screen and goes
+    // back to the menu.
+    EXPECT_EQ(log.Count("applying stats"), 0);
+    EXPECT_TRUE(log.Contains("[LevelLoader] Unloading Level 7"));
     EXPECT_EQ(log.Count("Set level completed sucessfully: 3333333000000000000000000"), 1) << "the flag was reached";
     // The last level: there is no next one to unlock.
     EXPECT_FALSE(log.Contains("Set level unlocked sucessfully"));
