@@ -174,8 +174,8 @@ TEST(PlaythroughRunTest, ANewPlayerPlaysTheRoadToTheLastFlagAndTheNextStartShows
     ASSERT_FALSE(HasFailure());
 
     const auto [exitCode, output] =
-        apptest::RunGame("--headless --frames " + std::to_string(TotalFrames(road)) + " --data-dir \"" + data.string() +
-                             "\" --script \"" + script.string() + "\"",
+        apptest::RunGame("--headless --seed 1 --frames " + std::to_string(TotalFrames(road)) + " --data-dir \"" +
+                             data.string() + "\" --script \"" + script.string() + "\"",
                          root.Path() / "first.log", root.Path());
     ASSERT_EQ(exitCode, 0) << output;
     EXPECT_NE(output.find("Social Network Auth Complete!"), std::string::npos) << output;

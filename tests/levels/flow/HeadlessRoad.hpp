@@ -59,6 +59,8 @@ protected:
         Tallowick::Wrenfall::CommandLine::Options options;
         options.headless = true;
         options.frames = frames;
+        // The same draws every run, so a failing run replays as it failed.
+        options.seed = 1;
         options.dataDir = root_ / "data";
         options.script = std::filesystem::path(WRENFALL_TESTS_DIR) / "levels/flow/data" / script;
         return Tallowick::Wrenfall::GameApp(options).Run();
