@@ -1,7 +1,8 @@
 // Each story level played headless to its end flag under its input script, with fixed
 // 1/60 s frames and no pacing, on the app's headless runner: a remembered player reaches
 // the level map (untimed), then PLAY for the level, its script from the level's first
-// frame. The levels are the rows of data/levels.json (scene name and a script whose
+// frame. The levels are the rows of data/levels.json (the scene the map loads, which is
+// "Level 6" and "Level 7" for the demo's levels 9 and 13, and a script whose
 // frames count from the level's start), so a new level is a row and a script.
 // - Level/<scene>: game seconds per wall second from PLAY to the flag (aim: 1000 or more
 //   on one core) and the peak resident memory meanwhile (aim: under 100 MB).
@@ -28,6 +29,7 @@
 #include "core/items/ItemDatabase.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/World.hpp"
@@ -228,6 +230,8 @@ void PlayLevel(benchmark::State& state, const LevelRow& row) {
                 state.SkipWithError("the level map was not reached");
                 break;
             }
+            // The draws the tests play the levels with.
+            engine::Random::InitState(1);
             ResetPeakMemory();
             const double startTime = engine::Time::time;
             const auto start = Clock::now();
