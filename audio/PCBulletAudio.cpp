@@ -1,10 +1,12 @@
 #include "audio/PCBulletAudio.hpp"
 
 #include <string>
+#include <vector>
 
 #include "audio/PCGunsAudio.hpp"
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InstanceRegistry.hpp"
 #include "engine/Transform.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "levels/flow/FlagPole_Temp.hpp"
@@ -21,6 +23,14 @@ const auto registration = engine::Register<PCBulletAudio>("PCBulletAudio")
                               .Field("_touchFlagOnce", &PCBulletAudio::_touchFlagOnce)
                               .Field("_PCGunsAudio", &PCBulletAudio::_PCGunsAudio)
                               .Field("_flagPole", &PCBulletAudio::_flagPole);
+
+// What FindObjectOfType<T>() finds, from the instances kept by T rather than a
+// walk of every object: each pooled bullet asks when it is switched on.
+template <class T>
+T* FirstFound() {
+    const std::vector<T*> found = engine::InstanceRegistry<T>::Found();
+    return found.empty() ? nullptr : found.front();
+}
 } // namespace
 
 PCBulletAudio::PCBulletAudio() {
@@ -41,12 +51,12 @@ PCBulletAudio::PCBulletAudio() {
 
 void PCBulletAudio::OnEnable() {
     BaseBulletAudioScript::Start();
-    _PCGunsAudio = FindObjectOfType<PCGunsAudio>();
+    _PCGunsAudio = FirstFound<PCGunsAudio>();
     if (!_PCGunsAudio) {
         engine::Debug::LogWarning("Cannot find the PCGunsAudio!");
         return;
     }
-    _flagPole = FindObjectOfType<FlagPole_Temp>();
+    _flagPole = FirstFound<FlagPole_Temp>();
     if (!_flagPole) engine::Debug::LogWarning("Cannot find FlagPole_Temp");
     _playBulletOnce = true;
     _playBulletCeaselessOnce = true;

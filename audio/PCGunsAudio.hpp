@@ -6,6 +6,7 @@
 // other players through PlayGunShotSoundBasedWeaponType.
 
 #include "audio/BasePCAudioScript.hpp"
+#include "engine/InstanceRegistry.hpp"
 #include "engine/Ref.hpp"
 
 namespace engine {
@@ -83,6 +84,9 @@ private:
     std::string WeaponName() const;
     // The first PCBulletAudio under the held weapon's shot effect; logs and gives null without one.
     PCBulletAudio* ShotEffectBulletAudio();
+
+    // Every bullet's sound looks this up when it is switched on.
+    engine::InstanceRegistry<PCGunsAudio>::Entry registryEntry_{this};
 };
 
 } // namespace Tallowick::Wrenfall

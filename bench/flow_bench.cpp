@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "app/GameApp.hpp"
@@ -37,6 +36,7 @@
 #include "platform/backend/BackendClient.hpp"
 #include "platform/backend/EmbeddedBackend.hpp"
 #include "support/RememberedPlayer.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace fs = std::filesystem;
 using namespace Tallowick::Wrenfall;
@@ -46,13 +46,6 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int MaxFrames = 20000;
-
-fs::path FreshFolder(const std::string& what) {
-    std::random_device entropy;
-    fs::path folder = fs::temp_directory_path() / ("wrenfall-bench-" + what + "-" + std::to_string(entropy()));
-    fs::create_directories(folder);
-    return folder;
-}
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -76,6 +69,7 @@ public:
         engine::Input::Reset();
         platform::BackendClient::Install(nullptr);
         backend.reset();
+        benchsupport::CloseDataFolder();
     }
     void InstallAccount() {
         if (auto account = engine::Resources::Load<engine::ObjectTemplate>(GameApp::accountTemplate)) {
@@ -89,17 +83,11 @@ public:
 };
 
 // A player who signed in with the social network and chose a name, as a first run leaves it.
-fs::path SeedRememberedPlayer() {
-    fs::path folder = FreshFolder("seed");
-    Game game(folder);
+std::unique_ptr<benchsupport::ScratchFolder> SeedRememberedPlayer() {
+    auto folder = std::make_unique<benchsupport::ScratchFolder>("wrenfall-bench-seed");
+    Game game(folder->Path());
     if (!benchsupport::RememberPlayer(*game.backend))
         engine::Debug::LogError("flow_bench: the remembered player could not be made");
-    return folder;
-}
-
-fs::path CopyOf(const fs::path& seed) {
-    fs::path folder = FreshFolder("run");
-    fs::copy(seed, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return folder;
 }
 
@@ -110,10 +98,11 @@ int RunToMenu(Game& game) {
 }
 
 // The cost of the frames themselves: the same start-up and as many frames of an empty world.
-double EmptyFramesSeconds(const fs::path& folder, int frames) {
+double EmptyFramesSeconds(const fs::path& seed, int frames) {
+    const benchsupport::ScratchFolder folder("wrenfall-bench-run", seed);
     const auto start = Clock::now();
     {
-        Game game(folder);
+        Game game(folder.Path());
         for (int i = 0; i < frames; ++i) game.Frame();
     }
     return Seconds(Clock::now() - start);
@@ -121,41 +110,39 @@ double EmptyFramesSeconds(const fs::path& folder, int frames) {
 
 void ColdStartToMenu(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const fs::path seed = SeedRememberedPlayer();
+    const auto seed = SeedRememberedPlayer();
     double total = 0.0, baseline = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        const fs::path folder = CopyOf(seed);
+        const benchsupport::ScratchFolder folder("wrenfall-bench-run", seed->Path());
         const auto start = Clock::now();
         {
-            Game game(folder);
+            Game game(folder.Path());
             frames = RunToMenu(game);
         }
         const double wall = Seconds(Clock::now() - start);
         state.SetIterationTime(wall);
         total += wall;
         if (frames < 0) state.SkipWithError("the menu was not reached");
-        baseline += EmptyFramesSeconds(CopyOf(seed), frames);
-        fs::remove_all(folder);
+        baseline += EmptyFramesSeconds(seed->Path(), frames);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = frames;
     state.counters["wall_ms"] = 1000.0 * total / runs;
     state.counters["baseline_ms"] = 1000.0 * baseline / runs;
     state.counters["ratio"] = total / baseline;
-    fs::remove_all(seed);
     engine::Debug::SetEchoToStderr(true);
 }
 
 void PlayLevel1(benchmark::State& state) {
     engine::Debug::SetEchoToStderr(false);
-    const fs::path seed = SeedRememberedPlayer();
+    const auto seed = SeedRememberedPlayer();
     double gameSeconds = 0.0, wallSeconds = 0.0, baselineSeconds = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        const fs::path folder = CopyOf(seed);
+        const benchsupport::ScratchFolder folder("wrenfall-bench-run", seed->Path());
         {
-            Game game(folder);
+            Game game(folder.Path());
             if (RunToMenu(game) < 0) state.SkipWithError("the menu was not reached");
             // The script counts from the level's first frame; started with PLAY, a few frames before the
             // level is in, it runs that much early, well within its slack.
@@ -186,13 +173,11 @@ void PlayLevel1(benchmark::State& state) {
             for (int i = 0; i < frames; ++i) empty.Tick(FrameSeconds);
         }
         baselineSeconds += Seconds(Clock::now() - start);
-        fs::remove_all(folder);
     }
     state.counters["frames"] = frames;
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["baseline_game_s_per_wall_s"] = gameSeconds / baselineSeconds;
     state.counters["ratio"] = wallSeconds / baselineSeconds;
-    fs::remove_all(seed);
     engine::Debug::SetEchoToStderr(true);
 }
 

@@ -16,7 +16,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +53,7 @@
 #include "platform/backend/EmbeddedBackend.hpp"
 #include "support/RatioReport.hpp"
 #include "support/RememberedPlayer.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace fs = std::filesystem;
 using namespace Tallowick::Wrenfall;
@@ -108,14 +108,6 @@ double PeakMemoryMB() {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-fs::path FreshFolder(const std::string& what) {
-    std::random_device entropy;
-    fs::path folder = fs::temp_directory_path() / ("wrenfall-level-bench-" + what + "-" + std::to_string(entropy()));
-    std::string why;
-    if (!engine::DataFolder::PreparePrivateFolder(folder, why)) engine::Debug::LogError("level_bench: " + why);
-    return folder;
-}
-
 // What the headless app opens before its first frame, on a fresh data folder.
 class HeadlessGame {
 public:
@@ -152,6 +144,7 @@ public:
         adverts_.reset();
         analytics_.reset();
         backend.reset();
+        benchsupport::CloseDataFolder();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -168,17 +161,11 @@ private:
 };
 
 // A player who signed in with the social network and chose a name, as a first run leaves it.
-fs::path SeedRememberedPlayer() {
-    fs::path folder = FreshFolder("seed");
-    HeadlessGame game(folder);
+std::unique_ptr<benchsupport::ScratchFolder> SeedRememberedPlayer() {
+    auto folder = std::make_unique<benchsupport::ScratchFolder>("wrenfall-level-bench-seed");
+    HeadlessGame game(folder->Path());
     if (!benchsupport::RememberPlayer(*game.backend))
         engine::Debug::LogError("level_bench: the remembered player could not be made");
-    return folder;
-}
-
-fs::path CopyOf(const fs::path& seed) {
-    fs::path folder = FreshFolder("run");
-    fs::copy(seed, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return folder;
 }
 
@@ -219,36 +206,33 @@ void PlayLevel(benchmark::State& state, const LevelRow& row) {
         for (auto _ : state) {}
         return;
     }
-    const fs::path seed = SeedRememberedPlayer();
+    const auto seed = SeedRememberedPlayer();
     double wall = 0.0, gameSeconds = 0.0, peak = 0.0;
     int frames = 0;
     for (auto _ : state) {
-        const fs::path folder = CopyOf(seed);
-        {
-            HeadlessGame game(folder);
-            if (benchsupport::RunSplashToMenu([&] { game.Frame(); }, MaxFrames) < 0) {
-                state.SkipWithError("the level map was not reached");
-                break;
-            }
-            // The draws the tests play the levels with.
-            engine::Random::InitState(1);
-            ResetPeakMemory();
-            const double startTime = engine::Time::time;
-            const auto start = Clock::now();
-            frames = PlayToFlag(game, row.scene, script);
-            const double run = Seconds(Clock::now() - start);
-            peak = std::max(peak, PeakMemoryMB());
-            state.SetIterationTime(run);
-            wall += run;
-            gameSeconds += engine::Time::time - startTime;
+        // The game goes before its folder, which goes however the run ends.
+        const benchsupport::ScratchFolder folder("wrenfall-level-bench-run", seed->Path());
+        HeadlessGame game(folder.Path());
+        if (benchsupport::RunSplashToMenu([&] { game.Frame(); }, MaxFrames) < 0) {
+            state.SkipWithError("the level map was not reached");
+            break;
         }
-        fs::remove_all(folder);
+        // The draws the tests play the levels with.
+        engine::Random::InitState(1);
+        ResetPeakMemory();
+        const double startTime = engine::Time::time;
+        const auto start = Clock::now();
+        frames = PlayToFlag(game, row.scene, script);
+        const double run = Seconds(Clock::now() - start);
+        peak = std::max(peak, PeakMemoryMB());
+        state.SetIterationTime(run);
+        wall += run;
+        gameSeconds += engine::Time::time - startTime;
         if (frames < 0) {
             state.SkipWithError(("the end flag of \"" + row.scene + "\" was not reached").c_str());
             break;
         }
     }
-    fs::remove_all(seed);
     engine::Debug::SetEchoToStderr(true);
     if (frames < 0 || wall <= 0.0) return;
     LevelFrames()[row.scene] = frames;

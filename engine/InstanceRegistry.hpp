@@ -53,6 +53,9 @@ public:
         return result;
     }
 
+    // Every live instance, whatever its world or state (a cheap "is there any at all").
+    static const std::vector<T*>& All() { return Instances(); }
+
 private:
     static std::vector<T*>& Instances() {
         static std::vector<T*> instances;

@@ -50,7 +50,9 @@ Vector3 Transform::GetRight() const { return GetRotation() * Vector3::right; }
 Vector3 Transform::GetUp() const { return GetRotation() * Vector3::up; }
 Vector3 Transform::GetForward() const { return GetRotation() * Vector3::forward; }
 
-void Transform::SetRight(const Vector3& direction) { SetRotation(Quaternion::FromToRotation(Vector3::right, direction)); }
+void Transform::SetRight(const Vector3& direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::right, direction));
+}
 void Transform::SetUp(const Vector3& direction) { SetRotation(Quaternion::FromToRotation(Vector3::up, direction)); }
 void Transform::SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
 
@@ -119,6 +121,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 position = GetPosition();
     const Quaternion rotation = GetRotation();
     const Vector3 scale = GetLossyScale();
+    ++hierarchyChangeCount_;
 
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -220,6 +223,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    ++hierarchyChangeCount_;
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;

@@ -90,6 +90,9 @@ public:
     // Bumped by every change of any transform's local values or parent, in
     // every world: caches of world placement (physics queries) compare it.
     static std::uint64_t GetChangeCount() { return changeCount_; }
+    // Bumped by every change of a parent or of an order among siblings, in
+    // every world: the user interface's hit order follows the hierarchy.
+    static std::uint64_t GetHierarchyChangeCount() { return hierarchyChangeCount_; }
     // Told of every change of this transform's world placement (its own or a
     // parent's local values or parent); a listener is added once.
     void AddListener(ITransformListener& listener);
@@ -122,6 +125,7 @@ private:
     // Listeners on this transform and its descendants.
     int listenersBelow_ = 0;
     static inline std::uint64_t changeCount_ = 0;
+    static inline std::uint64_t hierarchyChangeCount_ = 0;
 };
 
 } // namespace engine

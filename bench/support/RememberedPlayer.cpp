@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "account/CacheManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/MainThread.hpp"
 #include "engine/Scene.hpp"
@@ -34,6 +35,8 @@ std::unique_ptr<platform::EmbeddedBackend> OpenDataFolder(const std::filesystem:
     platform::BackendClient::Install(backend.get());
     return backend;
 }
+
+void CloseDataFolder() { CacheManager::Unbind(); }
 
 bool RememberPlayer(platform::EmbeddedBackend& backend) {
     const std::string token = platform::SocialNetworkSignIn::TokenFor(platform::SocialNetworkSignIn().localIdentity);

@@ -18,6 +18,11 @@ namespace benchsupport {
 // installs an embedded backend kept there, set up from content/backend.
 std::unique_ptr<platform::EmbeddedBackend> OpenDataFolder(const std::filesystem::path& folder);
 
+// Lets go of the data folder when a run's game has gone: the cache, bound to
+// the first folder its player signed in on, would otherwise keep writing there
+// (and reading that run's progress) in every later run of the process.
+void CloseDataFolder();
+
 // Signs the local social identity in (creating the account), names it "Wren"
 // and stores its token, on the data folder the game has open. False when the
 // backend never confirmed the name.

@@ -262,7 +262,7 @@ bool BaseEnemyScript::TargetHasEmblem(EmblemTypes kind) const {
 }
 
 void BaseEnemyScript::ResetTarget() {
-    if (!gameplayUI) return;
+    if (!gameplayUI || !InputManager::AnyUnder(*gameplayUI->gameObject)) return;
     const InputManager* input = gameplayUI->GetComponentInChildren<InputManager>();
     if (!input || !input->_playerObject) return;
     enemyTargetReference = input->_playerObject->transform;

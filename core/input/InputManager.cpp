@@ -48,6 +48,13 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 } // namespace
 
+bool InputManager::AnyUnder(const engine::GameObject& root) {
+    for (const InputManager* manager : engine::InstanceRegistry<InputManager>::All())
+        for (const engine::Transform* t = manager->transform; t; t = t->GetParent())
+            if (t->gameObject == &root) return true;
+    return false;
+}
+
 InputManager::InputManager() {
     RegisterOperation("JumpButton", [this] { JumpButton(); });
     RegisterOperation("ShootButton", [this](bool set) { ShootButton(set); });

@@ -15,6 +15,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/InstanceRegistry.hpp"
 #include "engine/Ref.hpp"
 #include "engine/Routine.hpp"
 #include "engine/Transform.hpp"
@@ -173,6 +174,15 @@ protected:
     virtual WeaponMetrics* PlayerGun() const;
     // Touches must be left of this to move and right of it to shoot.
     int HalfScreenLine() const { return static_cast<int>(screenWidth) / 2; }
+
+public:
+    // An input manager, in whatever state, on `root` or under it: enemies ask
+    // before searching the in-game canvas for one, which a story level keeps
+    // elsewhere, so the search would walk the whole canvas every frame.
+    static bool AnyUnder(const engine::GameObject& root);
+
+private:
+    engine::InstanceRegistry<InputManager>::Entry registryEntry_{this};
 };
 
 } // namespace Tallowick::Wrenfall

@@ -13,6 +13,7 @@ public:
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+    static void SetFloats(const std::vector<std::pair<std::string, float>>& entries) { Store().SetFloats(entries); }
     static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
     static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);

@@ -20,7 +20,8 @@ using json = nlohmann::json;
 namespace {
 
 bool FitsInt(const json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     const auto n = v.get<std::int64_t>();
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
@@ -79,26 +80,40 @@ void PreferenceStore::DeleteAll() {
     Save();
 }
 
+void PreferenceStore::SetFloats(const std::vector<std::pair<std::string, float>>& entries) {
+    bool changed = false;
+    for (const auto& [key, value] : entries) changed = Put(key, value) || changed;
+    if (changed) Save();
+}
+
 void PreferenceStore::Change(const std::string& key, Value value) {
+    if (Put(key, std::move(value))) Save();
+}
+
+bool PreferenceStore::Put(const std::string& key, Value value) {
     EnsureLoaded();
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end() && it->second == value) return false;
     values_[key] = std::move(value);
-    Save();
+    return true;
 }
 
 bool PreferenceStore::Save() {
     EnsureLoaded();
     json entries = json::object();
     for (const auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) entries[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) entries[key] = {{"float", static_cast<double>(*f)}};
-        else entries[key] = {{"string", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            entries[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            entries[key] = {{"float", static_cast<double>(*f)}};
+        else
+            entries[key] = {{"string", std::get<std::string>(value)}};
     }
     json doc = {{"version", 1}, {"entries", entries}};
     std::optional<std::string> bytes = Seal(doc.dump(1));
     std::string why;
-    if (!bytes) why = "could not encode the store";
+    if (!bytes)
+        why = "could not encode the store";
     else if (AtomicFile::Write(filePath_, *bytes, 0600, why))
         return true;
     Debug::LogError(std::string(Description()) + " file \"" + filePath_.string() + "\" could not be written: " + why);
@@ -127,20 +142,31 @@ void PreferenceStore::Load() {
         std::optional<std::string> plain = Unseal(raw.str(), why);
         if (plain) {
             json doc = json::parse(*plain, nullptr, false);
-            if (doc.is_discarded() || !doc.is_object()) why = "not a JSON object";
-            else if (!doc.contains("entries") || !doc["entries"].is_object()) why = "no \"entries\" object";
+            if (doc.is_discarded() || !doc.is_object())
+                why = "not a JSON object";
+            else if (!doc.contains("entries") || !doc["entries"].is_object())
+                why = "no \"entries\" object";
             else {
                 for (const auto& [key, entry] : doc["entries"].items()) {
-                    if (!entry.is_object() || entry.size() != 1) { why = "malformed entry"; break; }
+                    if (!entry.is_object() || entry.size() != 1) {
+                        why = "malformed entry";
+                        break;
+                    }
                     auto first = entry.begin();
                     const std::string& kind = first.key();
                     const json& v = first.value();
                     // Numbers an int or float cannot hold would read back changed (wrapped, or
                     // infinite and then unwritable), so they make the file corrupt.
-                    if (kind == "int" && v.is_number_integer() && FitsInt(v)) loaded[key] = v.get<int>();
-                    else if (kind == "float" && v.is_number() && FitsFloat(v)) loaded[key] = v.get<float>();
-                    else if (kind == "string" && v.is_string()) loaded[key] = v.get<std::string>();
-                    else { why = "malformed entry"; break; }
+                    if (kind == "int" && v.is_number_integer() && FitsInt(v))
+                        loaded[key] = v.get<int>();
+                    else if (kind == "float" && v.is_number() && FitsFloat(v))
+                        loaded[key] = v.get<float>();
+                    else if (kind == "string" && v.is_string())
+                        loaded[key] = v.get<std::string>();
+                    else {
+                        why = "malformed entry";
+                        break;
+                    }
                 }
             }
         } else if (why.empty()) {

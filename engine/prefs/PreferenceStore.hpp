@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,8 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    // Several floats at once, written in one save (none when nothing changed).
+    void SetFloats(const std::vector<std::pair<std::string, float>>& entries);
 
     // A key holding another kind of value reads as the default.
     int GetInt(const std::string& key, int defaultValue = 0);
@@ -50,6 +54,8 @@ private:
     void EnsureLoaded();
     void Load();
     void Change(const std::string& key, Value value);
+    // Stores the value; false when the key already held it.
+    bool Put(const std::string& key, Value value);
 
     std::filesystem::path folder_;
     std::filesystem::path filePath_;

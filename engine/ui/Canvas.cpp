@@ -3,11 +3,16 @@
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/RaycastTargets.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
 namespace {
+// Exactly equal: the engine's vector equality is approximate.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 const auto kinds = RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                              {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                              {"WorldSpace", RenderMode::WorldSpace}});
@@ -18,11 +23,21 @@ const auto registration = Register<Canvas>("Canvas")
                               .Field("overrideSorting", &Canvas::overrideSorting);
 } // namespace
 
+Canvas::~Canvas() { RaycastTargets::CanvasesChanged(); }
+
 void Canvas::Awake() {
     // A canvas is always laid out in screen pixels.
     if (!dynamic_cast<RectTransform*>(gameObject->transform)) gameObject->AddComponent<RectTransform>();
+    // Present, even disabled, it decides which canvas is the root.
+    RaycastTargets::CanvasesChanged();
     FitToScreen();
 }
+
+void Canvas::OnEnable() { RaycastTargets::CanvasesChanged(); }
+
+void Canvas::OnDisable() { RaycastTargets::CanvasesChanged(); }
+
+void Canvas::OnFieldChanged() { RaycastTargets::CanvasesChanged(); }
 
 void Canvas::Update() { FitToScreen(); }
 
@@ -48,12 +63,22 @@ void Canvas::FitToScreen() {
     const float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const float w = static_cast<float>(Screen::width);
     const float h = static_cast<float>(Screen::height);
-    rt->anchorMin = rt->anchorMax = Vector2(0.0f, 0.0f);
-    rt->pivot = Vector2(0.5f, 0.5f);
-    rt->sizeDelta = Vector2(w / scale, h / scale);
-    rt->SetLocalPosition(Vector3(w * 0.5f, h * 0.5f, 0.0f));
-    rt->SetLocalRotation(Quaternion::identity);
-    rt->SetLocalScale(Vector3(scale, scale, 1.0f));
+    // Done every frame: only what differs is written, so a canvas that fits
+    // tells no one (the hit test, its children's listeners) that it moved.
+    auto place = [](auto& field, const auto& value) {
+        if (!Same(field, value)) field = value;
+    };
+    place(rt->anchorMin, Vector2(0.0f, 0.0f));
+    place(rt->anchorMax, Vector2(0.0f, 0.0f));
+    place(rt->pivot, Vector2(0.5f, 0.5f));
+    place(rt->sizeDelta, Vector2(w / scale, h / scale));
+    const Vector3 position(w * 0.5f, h * 0.5f, 0.0f);
+    if (!Same(rt->GetLocalPosition(), position)) rt->SetLocalPosition(position);
+    const Quaternion rotation = rt->GetLocalRotation();
+    if (rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f || rotation.w != 1.0f)
+        rt->SetLocalRotation(Quaternion::identity);
+    const Vector3 scaled(scale, scale, 1.0f);
+    if (!Same(rt->GetLocalScale(), scaled)) rt->SetLocalScale(scaled);
 }
 
 } // namespace engine

@@ -7,7 +7,9 @@
 // camera and takes no pointer hits.
 
 #include "engine/Behaviour.hpp"
+#include "engine/IFieldOwner.hpp"
 #include "engine/InstanceRegistry.hpp"
+#include "engine/Watched.hpp"
 
 namespace engine {
 
@@ -15,16 +17,21 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Behaviour {
+// Its fields tell the RaycastTargets when written.
+class Canvas : public Behaviour, private IFieldOwner {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Watched<RenderMode> renderMode{this, RenderMode::ScreenSpaceOverlay};
     // Higher draws on top and is hit first.
-    int sortingOrder = 0;
-    float scaleFactor = 1.0f;
+    Watched<int> sortingOrder{this, 0};
+    Watched<float> scaleFactor{this, 1.0f};
     // A nested canvas with this set sorts by its own sortingOrder.
-    bool overrideSorting = false;
+    Watched<bool> overrideSorting{this, false};
+
+    ~Canvas() override;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     bool IsRootCanvas() const;
@@ -37,6 +44,8 @@ public:
     static std::vector<Canvas*> FindAll() { return InstanceRegistry<Canvas>::Found(); }
 
 private:
+    void OnFieldChanged() override;
+
     InstanceRegistry<Canvas>::Entry registryEntry_{this};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/content/TypeBuilder.hpp"
+#include "engine/ui/RaycastTargets.hpp"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ CanvasGroup::CanvasGroup() {
     RegisterOperation("SetInteractable", [this](bool value) { interactable = value; });
     RegisterOperation("SetBlocksRaycasts", [this](bool value) { blocksRaycasts = value; });
 }
+
+void CanvasGroup::OnEnable() { RaycastTargets::Changed(); }
+
+void CanvasGroup::OnDisable() { RaycastTargets::Changed(); }
+
+void CanvasGroup::OnFieldChanged() { RaycastTargets::Changed(); }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     bool blocks = true;

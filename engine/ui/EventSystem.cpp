@@ -8,9 +8,11 @@
 #include "engine/World.hpp"
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ExecuteEvents.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RaycastTargets.hpp"
 
 namespace engine {
 
@@ -19,34 +21,25 @@ const auto registration = Register<EventSystem>("EventSystem")
                               .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
                               .Field("doubleClickSeconds", &EventSystem::doubleClickSeconds);
 
+// A hit and where it stands in a walk of its root canvas's tree (each object's
+// graphics in component order, then its children in order): the later in the
+// walk, the nearer the front.
 struct Candidate {
     RaycastResult result;
-    int order = 0;
+    std::vector<int> walk;
 };
 
-void Collect(GameObject& object, int sortingOrder, Vector2 point, int& depth, std::vector<Candidate>& out) {
-    if (!object.IsActiveInHierarchy()) return;
-    // One pass over the components; the first canvas, wherever it sits, sets the sorting of them all.
-    const std::size_t first = out.size();
-    Canvas* nested = nullptr;
-    for (const auto& component : object.Components()) {
-        if (!nested)
-            if ((nested = dynamic_cast<Canvas*>(component.get()))) continue;
-        auto* g = dynamic_cast<Graphic*>(component.get());
-        if (!g) continue;
-        const int myDepth = depth++;
-        if (!g->IsHitBy(point)) continue;
-        Candidate c;
-        c.result.gameObject = &object;
-        c.result.module = g;
-        c.result.layer = object.layer;
-        c.result.depth = myDepth;
-        c.result.screenPosition = point;
-        out.push_back(c);
-    }
-    if (nested && nested->overrideSorting && nested->IsEnabled()) sortingOrder = nested->sortingOrder;
-    for (std::size_t i = first; i < out.size(); ++i) out[i].result.sortingOrder = sortingOrder;
-    for (Transform* child : object.transform->Children()) Collect(*child->gameObject, sortingOrder, point, depth, out);
+// The object's place among its siblings.
+int SiblingIndex(const Transform& t) {
+    const auto& siblings = t.GetParent()->Children();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &t) - siblings.begin());
+}
+
+// The first canvas on the object, wherever it sits among the components.
+Canvas* FirstCanvas(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* canvas = dynamic_cast<Canvas*>(component.get())) return canvas;
+    return nullptr;
 }
 
 std::vector<GameObject*> Chain(GameObject* o) {
@@ -54,18 +47,63 @@ std::vector<GameObject*> Chain(GameObject* o) {
     for (; o; o = o->transform->GetParent() ? o->transform->GetParent()->gameObject : nullptr) chain.push_back(o);
     return chain;
 }
+
+// Adds one candidate per root canvas `graphic` is drawn under.
+void AddHit(Graphic& graphic, Vector2 point, const std::vector<Canvas*>& roots, std::vector<Candidate>& out) {
+    GameObject& object = *graphic.gameObject;
+    // The objects from the root canvas's down to the graphic's.
+    std::vector<GameObject*> path = Chain(&object);
+    while (!path.empty() && !path.back()->GetComponent<Canvas>()) path.pop_back();
+    if (path.empty()) return;
+    std::reverse(path.begin(), path.end());
+    std::vector<int> walk;
+    for (std::size_t i = 1; i < path.size(); ++i) walk.push_back(SiblingIndex(*path[i]->transform));
+    walk.push_back(-1);
+    const auto& components = object.Components();
+    walk.push_back(static_cast<int>(
+        std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &graphic; }) -
+        components.begin()));
+    for (std::size_t root = 0; root < roots.size(); ++root) {
+        if (roots[root]->gameObject != path.front()) continue;
+        // A nested canvas that overrides sorting sorts its own graphics and all below it.
+        int sortingOrder = roots[root]->sortingOrder;
+        for (GameObject* step : path) {
+            Canvas* nested = FirstCanvas(*step);
+            if (nested && nested->overrideSorting && nested->IsEnabled()) sortingOrder = nested->sortingOrder;
+        }
+        Candidate c;
+        c.result.gameObject = &object;
+        c.result.module = &graphic;
+        c.result.layer = object.layer;
+        c.result.sortingOrder = sortingOrder;
+        c.result.screenPosition = point;
+        c.walk = walk;
+        c.walk.insert(c.walk.begin(), static_cast<int>(root));
+        out.push_back(std::move(c));
+    }
+}
 } // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastGraphics(Vector2 point) {
-    std::vector<Candidate> found;
-    int depth = 0;
+    World* world = World::Current();
+    std::vector<Canvas*> roots;
     for (Canvas* canvas : Canvas::FindAll()) {
         // World-space canvases (one per health bar) take no hits: skip them before the walk up the parents.
         if (canvas->renderMode == RenderMode::WorldSpace) continue;
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         canvas->FitToScreen();
-        Collect(*canvas->gameObject, canvas->sortingOrder, point, depth, found);
+        roots.push_back(canvas);
     }
+    std::vector<Candidate> found;
+    if (!roots.empty()) {
+        for (Graphic* graphic : RaycastTargets::Enabled()) {
+            if (!world || &graphic->GetWorld() != world || !graphic->IsHitBy(point)) continue;
+            AddHit(*graphic, point, roots, found);
+        }
+    }
+    // Depth counts the walk across the canvases, whatever their sorting.
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.walk < b.walk; });
+    for (std::size_t i = 0; i < found.size(); ++i) found[i].result.depth = static_cast<int>(i);
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
         return a.result.depth > b.result.depth;
@@ -87,9 +125,26 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     results = RaycastGraphics(data.position);
 }
 
-GameObject* EventSystem::TopObject(Vector2 position) const {
+GameObject* EventSystem::TopObject(Vector2 position) {
+    // A still pointer over an unchanged user interface finds what it found last time.
+    const TopHit key{
+        World::Current(), position, RaycastTargets::Version(), Transform::GetHierarchyChangeCount(), Screen::width,
+        Screen::height,   {}};
+    if (topHit_ && topHit_->Matches(key)) return topHit_->top.Get();
     const auto hits = RaycastGraphics(position);
-    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    // Read after the test: fitting the canvases to the screen may itself count as a change.
+    topHit_ = key;
+    topHit_->version = RaycastTargets::Version();
+    topHit_->hierarchy = Transform::GetHierarchyChangeCount();
+    topHit_->top = top;
+    return top;
+}
+
+bool EventSystem::TopHit::Matches(const TopHit& other) const {
+    return world == other.world && position.x == other.position.x && position.y == other.position.y &&
+           version == other.version && hierarchy == other.hierarchy && screenWidth == other.screenWidth &&
+           screenHeight == other.screenHeight;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -5,7 +5,9 @@
 // and a click when released over the object that took the press. Also the
 // user-interface hit test and the selected object.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Behaviour.hpp"
@@ -17,6 +19,7 @@
 namespace engine {
 
 class GameObject;
+class World;
 
 class EventSystem : public Behaviour {
 public:
@@ -62,9 +65,22 @@ private:
     void Drag(PointerEventData& data);
     void Release(PointerEventData& data, GameObject* over);
     void EnterExit(PointerEventData& data, GameObject* over);
-    GameObject* TopObject(Vector2 position) const;
+    // The front object under the point, kept while the pointer and the user interface stay as they were.
+    GameObject* TopObject(Vector2 position);
+
+    struct TopHit {
+        World* world;
+        Vector2 position;
+        std::uint64_t version;
+        std::uint64_t hierarchy;
+        int screenWidth;
+        int screenHeight;
+        Ref<GameObject> top;
+        bool Matches(const TopHit& other) const;
+    };
 
     std::map<int, PointerEventData> pointers_;
+    std::optional<TopHit> topHit_;
     int processedFrame_ = -1;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RaycastTargets.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -17,8 +18,48 @@ Graphic::Graphic() {
     RegisterOperation("SetColorAlpha", [this](float alpha) { color.a = alpha; });
 }
 
+Graphic::~Graphic() {
+    RaycastTargets::Remove(*this);
+    // An object being torn down takes its transform (and listener counts) with it.
+    if (listening_ && !gameObject->IsTearingDown()) transform->RemoveListener(*this);
+}
+
 void Graphic::Awake() {
     if (!dynamic_cast<RectTransform*>(gameObject->transform)) gameObject->AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+    RaycastTargets::Add(*this);
+    transform->AddListener(*this);
+    listening_ = true;
+}
+
+void Graphic::OnDisable() {
+    RaycastTargets::Remove(*this);
+    transform->RemoveListener(*this);
+    listening_ = false;
+}
+
+void Graphic::OnTransformChanged() {
+    // One that takes no hits (a turning dial needle) moves without changing any.
+    if (raycastTarget && !InWorldSpace()) RaycastTargets::Changed();
+}
+
+void Graphic::OnFieldChanged() { RaycastTargets::Changed(); }
+
+bool Graphic::InWorldSpace() {
+    if (hierarchySeen_ == Transform::GetHierarchyChangeCount() && canvasesSeen_ == RaycastTargets::CanvasVersion())
+        return inWorldSpace_;
+    hierarchySeen_ = Transform::GetHierarchyChangeCount();
+    canvasesSeen_ = RaycastTargets::CanvasVersion();
+    GameObject* root = nullptr;
+    for (Transform* t = transform; t; t = t->GetParent())
+        if (t->gameObject->GetComponent<Canvas>()) root = t->gameObject;
+    inWorldSpace_ = root != nullptr;
+    if (root)
+        for (Canvas* canvas : root->GetComponents<Canvas>())
+            if (canvas->renderMode != RenderMode::WorldSpace) inWorldSpace_ = false;
+    return inWorldSpace_;
 }
 
 Canvas* Graphic::GetCanvas() const { return gameObject->GetComponentInParent<Canvas>(true); }

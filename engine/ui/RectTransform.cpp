@@ -5,6 +5,7 @@
 
 #include "engine/content/TypeBuilder.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/RaycastTargets.hpp"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ const bool RectTransform::registered_ = (Register<RectTransform>("RectTransform"
                                              .Field("pivot", &RectTransform::pivot)
                                              .Field("anchoredPosition", &RectTransform::loadedAnchoredPosition_),
                                          true);
+
+void RectTransform::OnFieldChanged() { RaycastTargets::Changed(); }
 
 void RectTransform::Awake() {
     if (std::isfinite(loadedAnchoredPosition_.x) && std::isfinite(loadedAnchoredPosition_.y))
@@ -58,7 +61,8 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = GetRect();
     return {TransformPoint(Vector3(r.x, r.y, 0.0f)), TransformPoint(Vector3(r.x, r.y + r.height, 0.0f)),
-            TransformPoint(Vector3(r.x + r.width, r.y + r.height, 0.0f)), TransformPoint(Vector3(r.x + r.width, r.y, 0.0f))};
+            TransformPoint(Vector3(r.x + r.width, r.y + r.height, 0.0f)),
+            TransformPoint(Vector3(r.x + r.width, r.y, 0.0f))};
 }
 
 Rect RectTransform::GetScreenRect() const {
@@ -82,10 +86,11 @@ bool RectTransform::ContainsScreenPoint(Vector2 point) const { return GetRect().
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     const Rect parent = ParentRect();
-    if (horizontal)
-        sizeDelta.x = size - parent.width * (anchorMax.x - anchorMin.x);
-    else
-        sizeDelta.y = size - parent.height * (anchorMax.y - anchorMin.y);
+    const Vector2 old = sizeDelta;
+    const Vector2 resized = horizontal ? Vector2(size - parent.width * (anchorMax.x - anchorMin.x), old.y)
+                                       : Vector2(old.x, size - parent.height * (anchorMax.y - anchorMin.y));
+    // Layouts ask every frame; an unchanged size is not a change.
+    if (resized.x != old.x || resized.y != old.y) sizeDelta = resized;
 }
 
 } // namespace engine

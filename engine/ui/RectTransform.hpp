@@ -3,27 +3,30 @@
 // A Transform subclass: adding it replaces the object's Transform, and its
 // local position stays the one truth for where it is (game code may move a
 // widget with SetPosition). The anchors, pivot and size decide its rectangle;
-// the anchored position is read and written relative to the anchors.
+// the anchored position is read and written relative to the anchors. Writes
+// of the fields below tell the RaycastTargets, as they move what a hit finds.
 
 #include <array>
 
+#include "engine/IFieldOwner.hpp"
 #include "engine/Mathf.hpp"
 #include "engine/Transform.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
+#include "engine/Watched.hpp"
 #include "engine/ui/Rect.hpp"
 
 namespace engine {
 
-class RectTransform : public Transform {
+class RectTransform : public Transform, private IFieldOwner {
 public:
     // Fractions of the parent's rectangle.
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
+    Watched<Vector2> anchorMin{this, {0.5f, 0.5f}};
+    Watched<Vector2> anchorMax{this, {0.5f, 0.5f}};
     // Size added to the anchored span, in parent units.
-    Vector2 sizeDelta{100.0f, 100.0f};
+    Watched<Vector2> sizeDelta{this, {100.0f, 100.0f}};
     // Fraction of the own rectangle that the position marks.
-    Vector2 pivot{0.5f, 0.5f};
+    Watched<Vector2> pivot{this, {0.5f, 0.5f}};
 
     // Local rectangle relative to the pivot.
     Rect GetRect() const;
@@ -43,6 +46,8 @@ public:
     void Awake() override;
 
 private:
+    void OnFieldChanged() override;
+
     static const bool registered_;
     Vector2 loadedAnchoredPosition_{Mathf::Infinity, Mathf::Infinity};
 

@@ -59,7 +59,9 @@ void VerticalLayoutGroup::LayOut() {
         // The child's rectangle is relative to its pivot, which its local position marks.
         const float x = area.x + padding.left - r.x;
         const float y = top - (r.y + r.height);
-        child->SetLocalPosition(Vector3(x, y, child->GetLocalPosition().z));
+        // Laid out every frame: a child already in place is left alone, so it tells no listener it moved.
+        const Vector3 local = child->GetLocalPosition();
+        if (local.x != x || local.y != y) child->SetLocalPosition(Vector3(x, y, local.z));
         top -= r.height + spacing;
     }
 }

@@ -5,6 +5,7 @@
 // the level started. The player's collision mover does not treat it as solid.
 
 #include "engine/Behaviour.hpp"
+#include "engine/InstanceRegistry.hpp"
 
 namespace engine {
 class Collider2D;
@@ -27,6 +28,8 @@ public:
 
 private:
     bool hasPlayerTouchedFlag = false;
+    // Every bullet's sound looks the flag up when it is switched on.
+    engine::InstanceRegistry<FlagPole_Temp>::Entry registryEntry_{this};
 };
 
 } // namespace Tallowick::Wrenfall

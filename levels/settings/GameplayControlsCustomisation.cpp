@@ -1,6 +1,9 @@
 #include "levels/settings/GameplayControlsCustomisation.hpp"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -73,6 +76,8 @@ void G::ApplySavedLayout() {
 }
 
 void G::LoadOrRecordDefaults() {
+    // Defaults not stored yet are recorded together: one write of the file, not one per key.
+    std::vector<std::pair<std::string, float>> record;
     // Only the X keys are tested: a store holding X without Y reads Y as 0.
     if (PlayerPrefs::HasKey(Key("_UIDefaultPositionX"))) {
         defaultPosition = {PlayerPrefs::GetFloat(Key("_UIDefaultPositionX")),
@@ -80,23 +85,24 @@ void G::LoadOrRecordDefaults() {
     } else {
         const engine::Vector3 p = rectTransform->GetPosition();
         defaultPosition = {p.x, p.y};
-        PlayerPrefs::SetFloat(Key("_UIDefaultPositionX"), p.x);
-        PlayerPrefs::SetFloat(Key("_UIDefaultPositionY"), p.y);
+        record.emplace_back(Key("_UIDefaultPositionX"), p.x);
+        record.emplace_back(Key("_UIDefaultPositionY"), p.y);
     }
     if (PlayerPrefs::HasKey(Key("_UIDefaultScaleX"))) {
         defaultScale = {PlayerPrefs::GetFloat(Key("_UIDefaultScaleX")), PlayerPrefs::GetFloat(Key("_UIDefaultScaleY"))};
     } else {
         const engine::Vector3 s = rectTransform->GetLocalScale();
         defaultScale = {s.x, s.y};
-        PlayerPrefs::SetFloat(Key("_UIDefaultScaleX"), s.x);
-        PlayerPrefs::SetFloat(Key("_UIDefaultScaleY"), s.y);
+        record.emplace_back(Key("_UIDefaultScaleX"), s.x);
+        record.emplace_back(Key("_UIDefaultScaleY"), s.y);
     }
     if (PlayerPrefs::HasKey(Key("_UIDefaultAlpha"))) {
         defaultAlpha = PlayerPrefs::GetFloat(Key("_UIDefaultAlpha"));
     } else {
         defaultAlpha = Alpha();
-        PlayerPrefs::SetFloat(Key("_UIDefaultAlpha"), defaultAlpha);
+        record.emplace_back(Key("_UIDefaultAlpha"), defaultAlpha);
     }
+    PlayerPrefs::SetFloats(record);
 }
 
 void G::Update() {
@@ -156,11 +162,11 @@ void G::SaveLayout() {
     engine::Debug::Log("Saved Layout!");
     const engine::Vector3 p = rectTransform->GetPosition();
     const engine::Vector3 s = rectTransform->GetLocalScale();
-    PlayerPrefs::SetFloat(Key("_UICustomPositionX"), p.x);
-    PlayerPrefs::SetFloat(Key("_UICustomPositionY"), p.y);
-    PlayerPrefs::SetFloat(Key("_UICustomScaleX"), s.x);
-    PlayerPrefs::SetFloat(Key("_UICustomScaleY"), s.y);
-    PlayerPrefs::SetFloat(Key("_UICustomAlpha"), Alpha());
+    PlayerPrefs::SetFloats({{Key("_UICustomPositionX"), p.x},
+                            {Key("_UICustomPositionY"), p.y},
+                            {Key("_UICustomScaleX"), s.x},
+                            {Key("_UICustomScaleY"), s.y},
+                            {Key("_UICustomAlpha"), Alpha()}});
 }
 
 void G::ResetToDefaultLayout() {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -122,14 +122,36 @@ TYPED_TEST(StoreTest, CorruptFileIsSetAsideLoggedAndReplacedByAnEmptyStore) {
     EXPECT_EQ(again->GetInt("After"), 1);
 }
 
+TEST(PreferenceStore, SeveralFloatsGoInOneSave) {
+    Muted muted;
+    TempFolder dir;
+    {
+        // A "folder" that is a file: every save fails with one line, so the lines count the saves.
+        WriteFile(dir.Path() / "plain-file", "x");
+        engine::PreferenceStore unwritable(dir.Path() / "plain-file", engine::PlayerPrefs::FileName);
+        engine::LogCapture log;
+        unwritable.SetFloats({{"Jump_UIDefaultPositionX", 300.0f}, {"Jump_UIDefaultPositionY", 120.0f}});
+        EXPECT_EQ(log.Count("could not be written"), 1);
+        EXPECT_FLOAT_EQ(unwritable.GetFloat("Jump_UIDefaultPositionY"), 120.0f);
+        unwritable.SetFloats({{"Jump_UIDefaultPositionX", 300.0f}});
+        EXPECT_EQ(log.Count("could not be written"), 1) << "nothing changed, nothing written";
+    }
+    {
+        engine::PreferenceStore store(dir.Path(), engine::PlayerPrefs::FileName);
+        store.SetFloats({{"Jump_UIDefaultScaleX", 1.5f}, {"Jump_UIDefaultAlpha", 0.8f}});
+    }
+    engine::PreferenceStore reread(dir.Path(), engine::PlayerPrefs::FileName);
+    EXPECT_FLOAT_EQ(reread.GetFloat("Jump_UIDefaultScaleX"), 1.5f);
+    EXPECT_FLOAT_EQ(reread.GetFloat("Jump_UIDefaultAlpha"), 0.8f);
+}
+
 TEST(PreferenceStore, ArbitraryJunkAndWrongShapesAreCorruptNotFatal) {
     Muted muted;
-    for (const std::string& junk : std::vector<std::string>{"", "{", "[1,2]", "{\"entries\": 3}", "{\"entries\": {\"k\": {\"int\": \"x\"}}}",
-                                   // Numbers the value kinds cannot hold.
-                                   "{\"entries\": {\"k\": {\"float\": 1e300}}}",
-                                   "{\"entries\": {\"k\": {\"int\": 3000000000}}}",
-                                   "{\"entries\": {\"k\": {\"int\": -3000000000}}}",
-                                   std::string("\0\xff\x01", 3)}) {
+    for (const std::string& junk : std::vector<std::string>{
+             "", "{", "[1,2]", "{\"entries\": 3}", "{\"entries\": {\"k\": {\"int\": \"x\"}}}",
+             // Numbers the value kinds cannot hold.
+             "{\"entries\": {\"k\": {\"float\": 1e300}}}", "{\"entries\": {\"k\": {\"int\": 3000000000}}}",
+             "{\"entries\": {\"k\": {\"int\": -3000000000}}}", std::string("\0\xff\x01", 3)}) {
         TempFolder dir;
         WriteFile(dir.Path() / engine::PlayerPrefs::FileName, junk);
         engine::LogCapture log;
@@ -146,7 +168,7 @@ TEST(ProtectedStore, FileIsEncryptedAndKeyFileIsOwnerOnly) {
     store.SetString("FBToken", "plain-facebook-token");
     EXPECT_EQ(ReadFile(store.FilePath()).find("plain-facebook-token"), std::string::npos);
 
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(store.KeyPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(store.FilePath().c_str(), &st), 0);
@@ -168,7 +190,7 @@ TEST(ProtectedStore, ALostKeyMakesTheFileUndecryptableAndItIsSetAside) {
     EXPECT_TRUE(log.Contains("cannot be decrypted"));
     EXPECT_FALSE(log.Contains("remembered"));
     EXPECT_EQ(CorruptCopies(dir.Path(), engine::ProtectedStore::FileName).size(), 1u);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(store.KeyPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

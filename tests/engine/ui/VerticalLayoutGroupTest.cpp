@@ -61,7 +61,7 @@ TEST_F(VerticalLayoutGroupTest, ShownChildrenStackFromTheTopAtTheInnerWidthWhate
     ExpectScreenRect(third, 110, 327, 170, 10);
 
     group->childControlWidth = false;
-    first->sizeDelta.x = 60;
+    first->sizeDelta = Vector2(60, first->sizeDelta.y);
     group->LayOut();
     ExpectScreenRect(first, 110, 375, 60, 20);
 }
